@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The player's writable files. Each operation reports whether it worked; tests override them to make one fail.
+class Storage {
+public:
+    /// The real disk.
+    static Storage& Disk();
+
+    virtual ~Storage() = default;
+
+    virtual bool Exists(const std::string& path);
+    virtual std::optional<std::string> Read(const std::string& path);
+    virtual bool Write(const std::string& path, std::string_view bytes);
+    virtual bool Append(const std::string& path, std::string_view bytes);
+    /// Returns once a file's bytes, or a folder's names, would survive a power cut.
+    virtual bool Sync(const std::string& path);
+    /// Takes the place of whatever is at `to` in one step.
+    virtual bool Rename(const std::string& from, const std::string& to);
+    virtual bool Remove(const std::string& path);
+
+    /// Writes a file so that a crash or a full disk at any point leaves either its old or its new bytes.
+    bool Replace(const std::string& path, std::string_view bytes);
+};
+
+} // namespace Engine
