@@ -1,7 +1,8 @@
 """The game's logo and the window's icon."""
-from marks import money
-from palette import BLUE, GOLD, RED, STEEL, YELLOW
-from svg import WHITE, Sprite, circle, ellipse, group, moved, path, rect, star, sticker, text, turned
+
+from interface.marks import money
+from interface.palette import BLUE, GOLD, RED, STEEL, YELLOW
+from interface.svg import WHITE, Sprite, circle, ellipse, group, moved, path, rect, star, sticker, text, turned
 
 SKY = ("#FFFFFF", "#C4F4FF", "#3CC0FF")
 HAUL = ("#FFF8B8", "#FFD83C", "#FF8A1E")

@@ -1,7 +1,8 @@
 """The small pictures beside numbers and on buttons, each drawn on a 128-pixel square."""
-from palette import BLUE, GOLD, GREEN, LEATHER, PURPLE, RED, SNOW, STEEL, YELLOW
-from svg import (INK, WHITE, Sprite, circle, ellipse, group, line, moved, path, polar, polygon, rect, star, sticker,
-                 text, turned)
+
+from interface.palette import BLUE, GOLD, GREEN, LEATHER, PURPLE, RED, SNOW, STEEL, YELLOW
+from interface.svg import (INK, WHITE, Sprite, circle, ellipse, group, line, moved, path, polar, polygon, rect, star,
+                           sticker, text, turned)
 
 SIZE = 128
 

@@ -1,4 +1,5 @@
 """The interface's colours."""
+
 from typing import NamedTuple
 
 

@@ -1,4 +1,5 @@
 """A small vocabulary for drawing sprites as SVG, and the step from SVG to PNG. The y axis points down."""
+
 import io
 import math
 import subprocess

@@ -1,9 +1,10 @@
 """Panels, buttons, bars, frames and the joystick."""
+
 import math
 
-from palette import BLUE, BUTTONS, CREAM, DISABLED, GREEN, GREY, NIGHT, RARITIES, RED, ROYAL, SNOW, YELLOW
-from svg import (INK, WHITE, Sprite, circle, ellipse, group, line, moved, path, polar, polygon, radial, rect, star,
-                 sticker, tag, turned)
+from interface.palette import BLUE, BUTTONS, CREAM, DISABLED, GREEN, GREY, NIGHT, RARITIES, RED, ROYAL, SNOW, YELLOW
+from interface.svg import (INK, WHITE, Sprite, circle, ellipse, group, line, moved, path, polar, polygon, radial, rect,
+                           star, sticker, tag, turned)
 
 OUTLINE = 5
 PRESS = 8  # Pixels by which a pressed button's face sinks.

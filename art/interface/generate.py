@@ -1,10 +1,9 @@
 """Draws the interface kit into content/sprites/ui and lists its nine-slice borders."""
+
 import json
 
-import logo
-import marks
-import widgets
-from svg import SPRITES, save_all
+from interface import logo, marks, widgets
+from interface.svg import SPRITES, save_all
 
 
 def main():

@@ -1,12 +1,9 @@
 """Draws the particle and decal textures into content/sprites/effects. White ones take their colour in the game."""
+
 import random
-import sys
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "interface"))
-
-from svg import (INK, SPRITES, WHITE, Sprite, circle, ellipse, group, line, moved, path, polar, polygon, radial, rect,
-                 save_all, star, tag, turned)
+from interface.svg import (INK, SPRITES, WHITE, Sprite, circle, ellipse, group, line, moved, path, polar, polygon,
+                           radial, rect, save_all, star, tag, turned)
 
 HALO = radial("halo", *((step / 8, WHITE, (1 - step / 8) ** 1.8) for step in range(9)))
 
