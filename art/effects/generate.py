@@ -110,6 +110,7 @@ def money_atlas():
 
 def sprites():
     bolt = "M34 8L20 58L44 76L18 132L46 152L22 204L34 248"
+    wave = radial("wave", (0.5, WHITE, 0), (0.8, WHITE, 0.4), (0.93, WHITE, 1), (1, WHITE, 0))
     chevron = "M22 12L44 32L22 52"
     return {
         "glow": Sprite(64, 64, HALO + circle(32, 32, 32, "url(#halo)")),
@@ -129,8 +130,7 @@ def sprites():
         "ring": Sprite(256, 256, circle(128, 128, 120, "none", stroke=WHITE, stroke_width=11)),
         "range_ring": Sprite(512, 512, radial("rim", (0.8, WHITE, 0), (1, WHITE, 0.3))
                              + circle(256, 256, 252, "url(#rim)", stroke=WHITE, stroke_width=5)),
-        "shockwave": Sprite(128, 128, radial("wave", (0.5, WHITE, 0), (0.8, WHITE, 0.4), (0.93, WHITE, 1), (1, WHITE, 0))
-                            + circle(64, 64, 64, "url(#wave)")),
+        "shockwave": Sprite(128, 128, wave + circle(64, 64, 64, "url(#wave)")),
         "target": Sprite(256, 256, target()),
         "lightning": Sprite(64, 256, blurred(4, line(bolt, WHITE, 12), opacity=0.7) + line(bolt, WHITE, 6)),
         "plus": Sprite(64, 64, glowing(line("M32 15V49M15 32H49", WHITE, 16), 2)),

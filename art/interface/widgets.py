@@ -71,7 +71,7 @@ def panels():
                        (34, 38, 34, 38)),
         "card_light": Sprite(96, 96, slab(96, 96, 30, CREAM, 8), (34, 42, 34, 38)),
         "bubble": Sprite(128, 128, bubble, (44, 52, 44, 48)),
-        "pill": Sprite(96, 72, rect(0, 0, 96, 72, 36, INK, opacity=0.78)
+        "pill": Sprite(96, 72, rect(0, 0, 96, 72, 36, "#281C68", opacity=0.9)
                        + rect(5, 5, 86, 62, 31, "none", stroke=WHITE, stroke_width=3, opacity=0.22), (38, 35, 38, 35)),
         "badge": Sprite(56, 56, slab(56, 56, 28, RED, 4), (27, 0, 27, 0)),
     }

@@ -13,7 +13,8 @@ LEAN_BACK = (-28, 0, 180)  # Turns an upright thing toward the play camera above
 
 
 def atlas_place(point, facing):
-    across, down, (left, top, width, height) = WAD_PICTURES[max((2, 0, 1), key=lambda axis: round(abs(facing[axis]), 2))]
+    nearest = max(WAD_PICTURES, key=lambda axis: round(abs(facing[axis]), 2))
+    across, down, (left, top, width, height) = WAD_PICTURES[nearest]
     return ((left + (0.5 + point[across] / WAD_SIZE[across]) * width) / ATLAS_SIZE[0],
             (top + (0.5 - point[down] / WAD_SIZE[down]) * height) / ATLAS_SIZE[1])
 

@@ -19,7 +19,8 @@ def whoosh(seconds, *centres, peak=0.45, seed=0):
 
 def coins(count, seconds, seed):
     chance = np.random.RandomState(seed)
-    return layers(*(after(seconds * (i + chance.rand()) / count, clink(chance.uniform(1900, 3300)) * (1 - 0.6 * i / count))
+    return layers(*(after(seconds * (i + chance.rand()) / count,
+                          clink(chance.uniform(1900, 3300)) * (1 - 0.6 * i / count))
                     for i in range(count)))
 
 
@@ -142,7 +143,8 @@ def saucer_exit():
     warble = glide(2.3, 260, 390, 700) * (1 + 0.07 * sine(glide(2.3, 6, 14)))
     beam = held(buzz(warble, 5, 2, 2) + 0.4 * sine(warble * 1.5), 0.25, 0.4)
     engine = swelling(buzz(glide(1.9, 160, 110, 420, 1100, 1900), 8, slope=1.5), 0.4)
-    return in_room(layers(0.5 * beam, after(2, 0.6 * engine), after(2.4, whoosh(1.5, 300, 1500, 4000, peak=0.3))), 0.6, 0.3)
+    wake = whoosh(1.5, 300, 1500, 4000, peak=0.3)
+    return in_room(layers(0.5 * beam, after(2, 0.6 * engine), after(2.4, wake)), 0.6, 0.3)
 
 
 def chest_start():

@@ -4,8 +4,8 @@ from functools import cache
 
 import numpy as np
 
-from sound.synth import (RATE, band, bell, buzz, clock, held, hertz, hiss, in_room, knock, layers, ringing, sine, struck,
-                         thump, unit)
+from sound.synth import (RATE, band, bell, buzz, clock, held, hertz, hiss, in_room, knock, layers, ringing, sine,
+                         struck, thump, unit)
 
 BEAT = 60 / 112
 BAR = 4 * BEAT
@@ -20,8 +20,8 @@ VERSE_OPENING = ["F  A4 .  C5 F5 -  C5 A4 C5", "C  G4 -  .  E5 -  D5 C5 . ", "Dm
                  "Bb D5 -  -  .  .  Bb4 C5 D5"]
 VERSE = VERSE_OPENING + ["F  C5 .  F5 A5 -  G5 F5 C5", "C  E5 -  .  G5 -  E5 C5 . ", "Bb D5 .  F5 D5 -  Bb4 C5 D5",
                          "C  C5 -  -  -  .  .  G4 . "]
-SECOND_VERSE = VERSE_OPENING + ["F  C5 .  F5 A5 -  G5 F5 A5", "Gm G5 -  .  D5 -  F5 G5 . ", "C  E5 .  G5 E5 -  C5 D5 E5",
-                                "F  F5 -  -  -  .  C5 D5 F5"]
+SECOND_VERSE = VERSE_OPENING + ["F  C5 .  F5 A5 -  G5 F5 A5", "Gm G5 -  .  D5 -  F5 G5 . ",
+                                "C  E5 .  G5 E5 -  C5 D5 E5", "F  F5 -  -  -  .  C5 D5 F5"]
 CHORUS = ["Bb F5 -  -  D5 -  F5 G5 A5", "C  G5 -  -  E5 -  -  C5 D5", "Am E5 -  -  C5 -  E5 G5 - ",
           "Dm A5 -  G5 F5 -  -  D5 F5", "Bb Bb5 - -  A5 -  F5 D5 F5", "C  G5 -  -  E5 -  G5 A5 G5",
           "F  F5 -  -  C5 -  A4 C5 G5", "F  F5 -  -  -  -  .  .  . "]
