@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/Value.h"
+#include "engine/core/Curve.h"
+#include "engine/core/Names.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+
+#include <bitset>
+#include <map>
+#include <unordered_map>
+
+namespace Engine {
+
+/// What `Describe` lists its fields to: `fields("speed", speed)`. A field that the content leaves out keeps its value.
+/// To make a new kind of field, write a `Read(const Value&, Kind&)` beside the kind.
+class Fields {
+public:
+    explicit Fields(const Value& itsRecord);
+
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        if (const auto value = Take(name)) Read(*value, field);
+    }
+
+    /// The member of that name, for reading by hand.
+    std::optional<Value> Take(std::string_view name);
+    Value TakeWhole();
+    /// Stops the start, saying what was `expected`, unless it `holds`.
+    void Check(bool holds, std::string_view expected) const;
+    void RejectUnknown() const;
+
+private:
+    Value record;
+    std::bitset<128> taken;
+};
+
+template <class T>
+concept Record = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
+
+void Read(const Value& value, bool& field);
+void Read(const Value& value, int& field);
+void Read(const Value& value, float& field);
+void Read(const Value& value, std::string& field);
+void Read(const Value& value, Vec2& field);  ///< [x, y], or one number for both.
+void Read(const Value& value, Vec3& field);  ///< [x, y, z], or one number for all.
+void Read(const Value& value, Vec4& field);  ///< Four numbers, or a colour "#RRGGBB" or "#RRGGBBAA".
+void Read(const Value& value, Quat& field);  ///< Euler angles.
+void Read(const Value& value, Curve& field); ///< Keys [time, value], [time, value, slope] or [time, value, in, out].
+void Read(const Value& value, LayerMask& field);
+int ReadLayer(const Value& value);
+
+template <Record T>
+void Read(const Value& value, T& record) {
+    Fields fields(value);
+    record.Describe(fields);
+    fields.RejectUnknown();
+}
+
+template <class E>
+requires std::is_enum_v<E>
+void Read(const Value& value, E& field) {
+    const std::optional<E> named = ValueNamed<E>(value.AsText());
+    if (!named) value.FailExpecting("a value of " + std::string(TypeName<E>()));
+    field = *named;
+}
+
+template <class T>
+void Read(const Value& value, std::optional<T>& field) {
+    if (value.IsNull()) return field.reset();
+    if (!field) field = T();
+    Read(value, *field);
+}
+
+template <class T>
+void Read(const Value& value, std::vector<T>& list) {
+    list = std::vector<T>(value.Length());
+    for (std::size_t index = 0; index < list.size(); ++index) Read(value.Item(index), list[index]);
+}
+
+template <class T, std::size_t Size>
+void Read(const Value& value, std::array<T, Size>& list) {
+    if (value.Length() != Size) value.FailExpecting("a list of " + std::to_string(Size));
+    for (std::size_t index = 0; index < Size; ++index) Read(value.Item(index), list[index]);
+}
+
+template <class T, class Order>
+void Read(const Value& value, std::map<std::string, T, Order>& members) {
+    for (std::size_t index = 0; index < value.MemberCount(); ++index) {
+        Read(value.Member(index), members[value.MemberName(index)]);
+    }
+}
+
+/// An object of the same template, or its component of type `T`; see `Value::AsObject`.
+template <class T>
+void Read(const Value& value, Ref<T>& reference) {
+    if (value.IsNull()) {
+        reference = nullptr;
+    } else if constexpr (std::is_same_v<T, SceneObject>) {
+        reference = &value.AsObject();
+    } else {
+        reference = value.AsObject().GetComponent<T>();
+        if (!reference) value.FailExpecting("an object with a " + std::string(TypeName<T>()));
+    }
+}
+
+/// The asset of that name, loaded once for each run. A `T` with `static Asset<T> Load(const std::string& name)` makes
+/// itself; any other is a record read from "<name>.json". Throws `ContentError`.
+template <class T>
+Asset<T> LoadAsset(const std::string& name) {
+    auto& loaded = PerRun<std::unordered_map<std::string, Asset<T>>>();
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    if constexpr (requires { T::Load(name); }) {
+        return loaded[name] = T::Load(name);
+    } else {
+        const Value source = Value::OfFile(name);
+        const auto record = loaded[name] = std::make_shared<T>(); // Listed first: what it refers to may refer back.
+        if constexpr (std::is_base_of_v<NamedAsset, T>) record->NameAfter(name);
+        Read(source, *record);
+        return record;
+    }
+}
+
+template <class T>
+void Read(const Value& value, Asset<T>& asset) {
+    if (value.IsNull()) return asset.reset();
+    if constexpr (Record<T>) {
+        if (value.IsRecord()) return Read(value, *(asset = std::make_shared<T>()));
+    }
+    try {
+        asset = LoadAsset<T>(value.AsText());
+    } catch (const MissingFile& missing) {
+        value.Fail(missing.what());
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Orvelle {
+
+/// Makes the framework's components known to templates.
+void RegisterComponents();
+
+} // namespace Orvelle

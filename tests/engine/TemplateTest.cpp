@@ -1,0 +1,73 @@
+#include "engine/content/Template.h"
+#include "engine/Runtime.h"
+#include "engine/content/ComponentTypes.h"
+#include "engine/content/Fields.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+enum class Mood { Calm, Angry };
+
+struct Turret final : Component {
+    void Describe(Fields& fields) override {
+        fields("range", range);
+        fields("mood", mood);
+        fields("muzzle", muzzle);
+        fields("ally", ally);
+        fields("bullet", bullet);
+    }
+
+    float range = 1.0f;
+    Mood mood = Mood::Calm;
+    Ref<Transform> muzzle;
+    Ref<Turret> ally;
+    Asset<Template> bullet;
+};
+
+class Templates : public testing::Test {
+protected:
+    Templates() {
+        ComponentTypes::Register<Turret>();
+        ContentFiles::Provide("turret.json", R"({"name": "Turret", "children": [{"name": "Muzzle"}],
+            "components": {"Turret": {"range": 5, "mood": "Angry", "muzzle": "Muzzle", "bullet": "turret"}}})");
+    }
+
+    Runtime runtime{{}};
+};
+
+TEST_F(Templates, NestOverrideAndReferToTheNearestObjectOfAName) {
+    ContentFiles::Provide("fort.json", R"({"children": [
+        {"template": "turret", "name": "Left", "components": {"Turret": {"range": 9, "ally": "Right"}}},
+        {"template": "turret", "name": "Right", "overrides": {"Muzzle": {"position": [0, 2, 0]}}}]})");
+    const auto turrets = LoadAsset<Template>("fort")->Instantiate().GetComponentsInChildren<Turret>();
+    ASSERT_EQ(turrets.size(), 2U);
+    EXPECT_EQ(turrets[0]->range, 9.0f);
+    EXPECT_EQ(turrets[0]->mood, Mood::Angry);
+    EXPECT_EQ(turrets[0]->ally, turrets[1]);
+    EXPECT_EQ(turrets[0]->muzzle->Position().y, 0.0f);
+    EXPECT_EQ(turrets[1]->muzzle->Position().y, 2.0f);
+}
+
+TEST_F(Templates, MistakesNameTheFileThePlaceAndWhatWasExpected) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"components": {"Turret": {"range": "far"}}})", "at /components/Turret/range: expected a number"},
+        {R"({"components": {"Turret": {"rnage": 1}}})", "at /components/Turret/rnage: unknown field"},
+        {R"({"components": {"Turret": {"mood": "Sad"}}})", "at /components/Turret/mood: expected a value of Mood"},
+        {R"({"components": {"Turret": {"muzzle": "Nose"}}})", "at /components/Turret/muzzle: expected the name of"},
+        {R"({"components": {"Turret": {"bullet": "lost"}}})", "at /components/Turret/bullet: content/lost.json"},
+        {R"({"children": [{"components": {"Tower": {}}}]})", "at /children/0/components/Tower: unknown component"},
+        {R"({"template": "bad6"})", "at /template: the template nests itself"},
+        {R"({"children": [)", "[json.exception.parse_error"},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string name = "bad" + std::to_string(index);
+        ContentFiles::Provide(name + ".json", cases[index].first);
+        EXPECT_THAT([&] { LoadAsset<Template>(name); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".json: " + cases[index].second)));
+    }
+}
+
+} // namespace
+} // namespace Engine
