@@ -28,9 +28,12 @@ class Dresser:
         self.sites = sites + np.array([(random.uniform(-0.15, 0.15), random.uniform(-0.15, 0.15)) for _ in sites])
         self.inland = -survey.offshore(self.sites)
         self.off_path = survey.off_path(self.sites)
-        self.room = survey.room(self.sites)  # Shrinks as props are placed.
+        self.room = survey.room(self.sites)
+        self.bare = shapes.distance_to_any(self.sites, survey.covered)  # Shrinks as props are placed.
         behind = self.sites + (0, HIDDEN_REACH)
         self.hides_nothing = (survey.offshore(behind) > -1.5) & (survey.room(behind) > 0.8)
+        for pond in survey.ponds:
+            self.hides_nothing &= (shapes.signed_distance(behind, pond) > 1) & (shapes.signed_distance(self.sites, pond) > 2)
 
     def dress(self):
         for island in self.survey.plan.islands:
@@ -42,34 +45,38 @@ class Dresser:
     def _dress_land(self, here, length):
         theme, rim = self.theme, here & (self.inland > 0.6) & (self.inland < 1.9)
         seen = np.abs(self.sites[:, 0]) < 7
-        self._scatter(theme.landmarks, rim & self.hides_nothing & (self.inland > 1.3), 1, tall=True, nearest=True)
+        for landmark in self._scatter(theme.landmarks, rim & self.hides_nothing & (self.inland > 1.3), 1, tall=True):
+            self.hides_nothing &= np.linalg.norm(self.sites - landmark.at + (0, 2), axis=1) > 2.6
         self._scatter(theme.features, here & (self.inland > 1.5) & (self.off_path > LANE + 0.8) & seen, length / 11, gap=0.3)
-        self._scatter(theme.trees, rim & self.hides_nothing & (self.inland < 1.3), length / 2.3, tall=True, nearest=True)
+        self._scatter(theme.trees, rim & self.hides_nothing & (self.inland < 1.3), length / 2.3, tall=True)
         self._scatter(theme.shrubs, rim & (self.inland < 1.2) & (self.off_path > LANE), length / 2.2)
         self._scatter(theme.shrubs, here & (self.inland > 2.6) & (self.off_path > LANE + 0.4), length / 8, gap=0.8)
-        self._scatter(theme.sprigs, here & (self.inland > 0.5) & (self.off_path > 0.45), length * 2.6, gap=0.12)
-        self._scatter(theme.grit, here & (self.inland > 0.5) & (self.off_path < -0.35), length * 0.8, gap=-9)
+        self._scatter(theme.sprigs, here & (self.inland > 0.5) & (self.off_path > 0.45), length * 3.2, gap=0.15)
+        self._scatter(theme.grit, here & (self.inland > 0.5) & (self.off_path < -0.35), length * 0.8, gap=0.2)
 
     def _dress_sea(self):
         offshore = -self.inland
         gaps = np.min([np.abs(self.sites[:, 1] - y - plan.GAP / 2) for _, y in self.survey.plan.bridges()], axis=0) < 2
         self._scatter(self.theme.skerries, (offshore > 3.6) & (offshore < 6.5), 14, gap=4, afloat=True)
         self._scatter(self.theme.flotsam, gaps & (offshore > 1.9) & (np.abs(self.sites[:, 0]) < 8), 10, gap=0.2, afloat=True)
-        self._scatter(self.theme.flotsam, (offshore > 1.6) & (offshore < 3.5), 44, gap=1.5, afloat=True)
+        self._scatter(self.theme.flotsam, (offshore > 1.9) & (offshore < 3.5), 40, gap=1.5, afloat=True)
 
-    def _scatter(self, props, allowed, count, gap=0.0, tall=False, nearest=False, afloat=False):
-        """Places up to count props; nearest favours the sites closest to the middle of the screen."""
+    def _scatter(self, props, allowed, count, gap=0.0, tall=False, afloat=False):
+        """Places up to count props and returns them. Tall ones favour the stretches of coast that are on screen."""
+        first = len(self.placements)
         for _ in range(round(count)):
             prop, scale = self._draw(props), self.random.uniform(0.88, 1.15)
-            free = np.flatnonzero(allowed & (self.room > prop.radius * scale + gap))
+            room = np.minimum(self.room, self.bare) if prop.solid or afloat else self.bare
+            free = np.flatnonzero(allowed & (room > prop.radius * scale + gap))
             if len(free) == 0:
                 continue
-            choices = [self.random.choice(free) for _ in range(4 if nearest else 1)]
+            choices = [self.random.choice(free) for _ in range(4 if tall else 1)]
             at = self.sites[min(choices, key=lambda site: abs(self.sites[site, 0]))]
             self.placements.append(Placement(prop, at, self.random.uniform(-prop.turn, prop.turn), scale, afloat))
-            self.room = np.minimum(self.room, np.linalg.norm(self.sites - at, axis=1) - prop.radius * scale)
+            self.bare = np.minimum(self.bare, np.linalg.norm(self.sites - at, axis=1) - prop.radius * scale)
             if prop.solid and not afloat:
                 self.survey.obstacles.append(shapes.capsule(at, prop.radius * scale, HIDDEN_REACH / 2 if tall else 0))
+        return self.placements[first:]
 
     def _draw(self, props):
         """Deals from a shuffled deck, so that every prop appears before any repeats."""

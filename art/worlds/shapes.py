@@ -75,6 +75,10 @@ def signed_distance(points, outline):
     return np.where(contains(points, outline), -distance, distance)
 
 
+def distance_to_any(points, outlines):
+    return np.min([signed_distance(points, outline) for outline in outlines], axis=0)
+
+
 def lattice(low, high, spacing):
     """Points of a triangular lattice that fills a box."""
     rows = enumerate(np.arange(low[1], high[1], spacing * 0.866))

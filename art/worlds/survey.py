@@ -7,6 +7,7 @@ COAST_SPACING = 0.55
 PATH_HALF_WIDTH = 0.85
 PATH_BLEND = 0.55  # Metres over which paths and clearings run into each other.
 RIM = 0.2  # The strip along the coast that cannot be walked on.
+STALL_HIDES = 1.7  # Metres of ground behind a stall where the hero would be out of sight.
 BRIDGE_OVERLAP = 0.8  # How far the fixed bridge's floor reaches onto its islands.
 
 
@@ -18,7 +19,8 @@ class Survey:
         self.coasts = self.islands + self.ponds  # The water is always on the right.
         self.paths = []
         self.clearings = []  # (centre, radius)
-        self.reserved = []  # Outlines that scenery keeps out of.
+        self.covered = []  # Outlines of things that lie or stand on the ground: nothing grows there.
+        self.reserved = []  # Outlines of the room that the play needs: nothing solid stands there.
         self.obstacles = []  # Outlines that are cut out of the walkable ground.
         self._lay_home()
         self._lay_bridges()
@@ -28,7 +30,7 @@ class Survey:
 
     def offshore(self, points):
         """Metres from the nearest coast: positive on the water, negative on land."""
-        from_islands = np.min([shapes.signed_distance(points, coast) for coast in self.islands], axis=0)
+        from_islands = shapes.distance_to_any(points, self.islands)
         return np.max([from_islands] + [-shapes.signed_distance(points, pond) for pond in self.ponds], axis=0)
 
     def off_path(self, points):
@@ -40,8 +42,8 @@ class Survey:
         return blended + 0.14 * np.sin(1.3 * x + 0.7 * y) * np.sin(1.1 * y - 0.5 * x)
 
     def room(self, points):
-        """Metres from the nearest reserved place."""
-        return np.min([shapes.signed_distance(points, outline) for outline in self.reserved], axis=0)
+        """Metres from the nearest place where nothing solid may stand."""
+        return shapes.distance_to_any(points, self.covered + self.reserved)
 
     def walkable(self):
         x, y = self.plan.bridges()[0]
@@ -69,25 +71,25 @@ class Survey:
     def _reserve_circle(self, centre, radius):
         self.reserved.append(shapes.ellipse(centre, radius, 10))
 
-    def _block(self, outline):
-        self.reserved.append(outline)
-        self.obstacles.append(outline)
-
     def _lay_home(self):
         self.clearings.append(((0, 0), plan.SAFE_RADIUS + 0.3))
         self._reserve_circle((0, 0), plan.SAFE_RADIUS + 1)
         self._add_path((0, 0), (plan.HOME.exit, plan.HOME.end))
         for stall in plan.STALLS:
-            self._block(shapes.rectangle(stall.at, plan.STALL_SIZE, stall.angle))
+            floor = shapes.rectangle(stall.at, plan.STALL_SIZE, stall.angle)
+            self.covered.append(floor)
+            self.obstacles += [floor, floor + (0, STALL_HIDES)]
             self.clearings.append((stall.pad, plan.PAD_RADIUS + 0.15))
             self._reserve_circle(stall.pad, plan.PAD_RADIUS + 1)
         self._add_path(plan.STALLS[0].pad, (0, 6), plan.STALLS[1].pad)
+        self._add_path(plan.STALLS[2].pad, plan.STALLS[3].pad)
         self._add_path((0, 0), (-1.4, -5.4), plan.STALLS[-1].pad)
 
     def _lay_bridges(self):
         across, back = plan.GATE_POST
         for index, (x, y) in enumerate(self.plan.bridges()):
             self.reserved.append(shapes.rectangle((x, y + plan.GAP / 2 - 0.5), (5.4, plan.GAP + 5)))
+            self.covered.append(shapes.rectangle((x, y + plan.GAP / 2), (4.8, plan.GAP + 2)))
             if index > 0:
                 self.obstacles += [shapes.rectangle((x + side * across, y + back), (0.7, 0.7)) for side in (-1, 1)]
 
@@ -97,14 +99,17 @@ class Survey:
         route = [(entry, 0), (entry, 2.5), *stops, (zone.exit, length - 2.5), (zone.exit, length)]
         self._add_path(*map(zone.place, route))
         for squad in zone.squads:
-            radius = 3.8 if "boss" in squad.kinds else 1.3 + 0.2 * len(squad.enemies())
+            radius = 3.8 if "boss" in squad.kinds else 1.5 + 0.22 * len(squad.enemies())
             self.clearings.append((zone.place(squad.at), radius))
             self._reserve_circle(zone.place(squad.at), radius + 0.8)
-            self.reserved += [shapes.rectangle(zone.place(at), np.add(plan.PALLET_SIZE, 0.8)) for at in squad.packs()]
+            for at in map(zone.place, squad.packs()):
+                self.covered.append(shapes.rectangle(at, plan.PALLET_SIZE))
+                self.reserved.append(shapes.rectangle(at, np.add(plan.PALLET_SIZE, 0.8)))
         for cover in zone.cover:
-            self._block(shapes.rectangle(zone.place(cover.at), plan.COVER_SIZES[cover.kind], cover.angle))
+            self.obstacles.append(shapes.rectangle(zone.place(cover.at), plan.COVER_SIZES[cover.kind], cover.angle))
+            self.covered.append(self.obstacles[-1])
         if zone.camp:
-            self.reserved.append(shapes.rectangle(zone.place(zone.camp), np.add(plan.CAMP_SIZE, 0.6)))
+            self.covered.append(shapes.rectangle(zone.place(zone.camp), np.add(plan.CAMP_SIZE, 0.4)))
             self.obstacles.append(shapes.ellipse(np.add(zone.place(zone.camp), plan.CAMP_CAGE), 0.85, 8))
 
     def _lay_launch_site(self):

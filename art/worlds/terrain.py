@@ -107,11 +107,11 @@ def lay_coast(chunks, coast, theme):
 def add_block(mesh, at, out, reach, top, width, paint):
     """Only the side that shows: a chamfered face and the four sides behind it."""
     jitter = mesh.random.uniform
-    half, height = width * jitter(0.5, 0.58), jitter(0.46, 0.56)
-    front = -reach - jitter(-0.08, 0.14)
+    half, height = width * jitter(0.47, 0.54), jitter(0.46, 0.56)
+    front = -reach - jitter(-0.1, 0.18)
     rings = [[(x * (half - inset), y, z * (height - inset)) for x, z in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
              for y, inset in ((0.2, 0), (front + 0.17, 0), (front, 0.16))]
-    tone = mix(*paint, jitter(0.7, 1))
+    tone = mix(*paint, jitter(0.6, 1))
     turn = (0, jitter(-5, 5), math.degrees(math.atan2(out[0], -out[1])) + jitter(-7, 7))
     with mesh.placed((*at, top - height + jitter(-0.08, 0.04)), turn):
         mesh.loft(rings[:2], (paint[0], tone))
