@@ -11,6 +11,8 @@ class SilentPlatform final : public Platform {
 public:
     static constexpr int frameRate = 60;
 
+    /// One with nowhere to keep files.
+    SilentPlatform() = default;
     SilentPlatform(std::string dataFolder, DateTime start) : dataFolder(std::move(dataFolder)), start(start) {}
 
     /// Moves the calendar without running frames, as time in the player's pocket does.
@@ -28,7 +30,7 @@ public:
     void Vibrate(float strength, TimeSpan duration) override;
     bool OpenUrl(const std::string& url) override;
     DateTime Now() const override;
-    std::string DataFolder() const override { return dataFolder; }
+    std::string DataFolder() const override;
 
     // What the device is like, and what it reports with the next frame.
     glm::ivec2 screenSize = Window::portraitSize;

@@ -29,6 +29,12 @@ bool Storage::Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0 || errno != ENOENT; // In doubt it is there, and so not to be overwritten.
 }
 
+std::size_t Storage::Size(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
 std::optional<std::string> Storage::Read(const std::string& path) {
     std::FILE* const file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;

@@ -15,6 +15,8 @@ public:
     virtual ~Storage() = default;
 
     virtual bool Exists(const std::string& path);
+    /// Bytes; 0 when there is no such file.
+    virtual std::size_t Size(const std::string& path);
     virtual std::optional<std::string> Read(const std::string& path);
     virtual bool Write(const std::string& path, std::string_view bytes);
     virtual bool Append(const std::string& path, std::string_view bytes);

@@ -25,7 +25,7 @@ class RecordFields;
 ///         }
 ///     };
 template <class T>
-concept Record = requires(T record, RecordFields& fields) {
+concept StoredRecord = requires(T record, RecordFields& fields) {
     record.Describe(fields);
 };
 
@@ -52,7 +52,7 @@ public:
         value = static_cast<T>(number);
     }
 
-    template <Record T>
+    template <StoredRecord T>
     void operator()(std::string_view name, T& record) {
         nlohmann::ordered_json* const outer = Enter(name);
         if (!outer) return;
@@ -86,7 +86,7 @@ private:
 namespace Detail {
 using DescribeRecord = void (*)(void* record, RecordFields& fields);
 
-template <Record T>
+template <StoredRecord T>
 void Describe(void* record, RecordFields& fields) {
     static_cast<T*>(record)->Describe(fields);
 }
@@ -101,13 +101,13 @@ bool ReadRecord(std::string_view text, void* record, DescribeRecord describe);
 } // namespace Detail
 
 /// One compact JSON object with the record's fields in the order listed. Floats read back exactly.
-template <Record T>
+template <StoredRecord T>
 std::string ToJson(T record) {
     return Detail::WriteRecord(&record, Detail::Describe<T>);
 }
 
 /// Fills the members that are present into a fresh record. Damaged text gives nothing, and a warning.
-template <Record T>
+template <StoredRecord T>
 std::optional<T> FromJson(std::string_view text) {
     T record{};
     if (!Detail::ReadRecord(text, &record, Detail::Describe<T>)) return std::nullopt;

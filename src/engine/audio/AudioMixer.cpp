@@ -1,0 +1,41 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/content/Fields.h"
+
+#include <cmath>
+
+namespace Engine {
+
+Asset<AudioMixerGroup> AudioMixerGroup::Load(const std::string& name) {
+    const std::string mixerName = name.substr(0, name.find('#'));
+    for (const auto& [groupName, group] : LoadAsset<AudioMixer>(mixerName)->groups) {
+        if (name == mixerName + '#' + groupName) return group;
+    }
+    throw ContentError(mixerName + ".json", "there is no group \"" + name + '"');
+}
+
+void AudioMixerGroup::Describe(Fields& fields) {
+    fields("parameter", parameter);
+    fields("volume", volume);
+}
+
+float AudioMixerGroup::Gain() const {
+    return volume <= silence ? 0.0f : std::pow(10.0f, volume / 20.0f);
+}
+
+void AudioMixer::Describe(Fields& fields) {
+    fields("groups", groups);
+    for (const auto& [name, group] : groups) fields.Check(group != nullptr, "a record for each group");
+}
+
+bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
+    bool found = false;
+    for (const auto& [name, group] : groups) {
+        if (group->parameter != parameter) continue;
+        group->volume = decibels;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace Engine

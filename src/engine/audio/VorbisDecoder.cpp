@@ -1,0 +1,97 @@
+#include "engine/audio/VorbisDecoder.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <array>
+
+namespace Engine {
+namespace {
+
+// The layout of an Ogg page's header, in bytes (RFC 3533).
+constexpr std::size_t flagsAt = 5;
+constexpr std::size_t checksumAt = 22;
+constexpr std::size_t checksumSize = 4;
+constexpr std::size_t segmentCountAt = 26;
+constexpr std::size_t headerSize = 27;
+constexpr unsigned lastPageFlag = 4;
+
+constexpr auto checksumTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
+        std::uint32_t remainder = byte << 24;
+        for (int bit = 0; bit < 8; ++bit) remainder = (remainder << 1) ^ (remainder >> 31 ? 0x04C11DB7u : 0u);
+        table[byte] = remainder;
+    }
+    return table;
+}();
+
+std::uint32_t ByteAt(std::string_view bytes, std::size_t index) {
+    return static_cast<unsigned char>(bytes[index]);
+}
+
+/// The page that `bytes` begin with; empty when it is cut short or is no page.
+std::string_view FirstPage(std::string_view bytes) {
+    if (bytes.size() < headerSize || !bytes.starts_with("OggS")) return {};
+    const std::size_t bodyAt = headerSize + ByteAt(bytes, segmentCountAt);
+    if (bytes.size() < bodyAt) return {};
+    std::size_t size = bodyAt;
+    for (std::size_t segment = headerSize; segment < bodyAt; ++segment) size += ByteAt(bytes, segment);
+    return size <= bytes.size() ? bytes.substr(0, size) : std::string_view();
+}
+
+bool HasRightChecksum(std::string_view page) {
+    std::uint32_t computed = 0;
+    const auto add = [&](std::string_view bytes) {
+        for (const char byte : bytes)
+            computed = (computed << 8) ^ checksumTable[(computed >> 24) ^ static_cast<unsigned char>(byte)];
+    };
+    add(page.substr(0, checksumAt));
+    add(std::string_view("\0\0\0\0", checksumSize));
+    add(page.substr(checksumAt + checksumSize));
+
+    std::uint32_t stored = 0;
+    for (std::size_t index = 0; index < checksumSize; ++index) stored |= ByteAt(page, checksumAt + index) << 8 * index;
+    return computed == stored;
+}
+
+} // namespace
+
+bool IsWholeOggStream(std::string_view bytes) {
+    for (;;) {
+        const std::string_view page = FirstPage(bytes);
+        if (page.empty() || !HasRightChecksum(page)) return false;
+        if (ByteAt(page, flagsAt) & lastPageFlag) return true;
+        bytes.remove_prefix(page.size());
+    }
+}
+
+VorbisDecoder::VorbisDecoder(std::string_view bytes) {
+    int error = 0;
+    stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                    static_cast<int>(bytes.size()), &error, nullptr);
+    if (!stream) return;
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    channels = info.channels;
+    sampleRate = static_cast<int>(info.sample_rate);
+}
+
+VorbisDecoder::~VorbisDecoder() {
+    stb_vorbis_close(stream);
+}
+
+std::size_t VorbisDecoder::FrameCount() {
+    return stb_vorbis_stream_length_in_samples(stream);
+}
+
+std::size_t VorbisDecoder::Read(std::span<std::int16_t> samples) {
+    const int frames =
+        stb_vorbis_get_samples_short_interleaved(stream, channels, samples.data(), static_cast<int>(samples.size()));
+    return static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+}
+
+void VorbisDecoder::Rewind() {
+    stb_vorbis_seek_start(stream);
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+/// The game as the system sees it. Components hear of focus through `OnApplicationFocus`.
+namespace Engine::Application {
+
+// From content/application.json.
+const std::string& Version();
+const std::string& Identifier();
+
+/// Where the player's files live, with a closing separator.
+std::string DataFolder();
+
+/// The nearest "content" folder beside or above the program, whatever the working directory.
+std::string FindContentFolder();
+
+int TargetFrameRate();
+/// Frames a second that are not to be exceeded; 0 or less is no cap.
+void SetTargetFrameRate(int rate);
+
+/// Opens an http or https address in the system's browser. Anything else is refused with an error in the log.
+void OpenUrl(const std::string& url);
+
+} // namespace Engine::Application

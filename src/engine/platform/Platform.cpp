@@ -1,0 +1,11 @@
+#include "engine/platform/Platform.h"
+
+namespace Engine {
+
+void PlatformEvents::Clear() {
+    input.Clear();
+    focusChanges.clear();
+    quitRequested = false;
+}
+
+} // namespace Engine
