@@ -1,22 +1,45 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
 
 Runtime::Runtime(const Setup& setup) {
+    Device& device = Device::Current(); // First, so that it is the last to go.
+    if (setup.platform) device.platform = setup.platform;
     ContentFiles::SetRoot(setup.contentFolder);
     Random::Use(std::make_unique<RandomSource>(setup.seed));
+    StartAudio(setup.audio);
 }
 
 Runtime::~Runtime() {
     Scene::Current().DestroyAll();
     Routines::Clear();
     EndRun();
+}
+
+bool Runtime::RunFrame() {
+    constexpr float LongestFrame = 0.25f; // Seconds. After a longer stall the game goes on, rather than leaping ahead.
+
+    Device& device = Device::Current();
+    const float seconds = device.platform->AwaitFrame(device.targetFrameRate);
+    device.platform->Poll(device.events);
+    for (const bool hasFocus : device.events.focusChanges) Scene::Current().AnnounceFocus(hasFocus);
+    if (device.events.quitRequested) {
+        Scene::Current().AnnounceFocus(false);
+        return false;
+    }
+
+    Step(std::min(seconds, LongestFrame));
+    device.platform->Present();
+    device.events.Clear();
+    return true;
 }
 
 void Runtime::Step(float seconds) {

@@ -13,7 +13,6 @@ struct Device {
     Platform* platform = &fallback;
     PlatformEvents events;
     int targetFrameRate = 60;
-    bool hasFocus = true;
 };
 
 } // namespace Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "engine/platform/SilentPlatform.h"
+#include "engine/scene/Scene.h"
+#include "support/LogRecorder.h"
+#include "support/TemporaryFolder.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace Testing {
+
+/// Runs the engine on the real content with no window, on a fixed 60 Hz clock and calendar and a data folder of its
+/// own. There is one at a time. Whatever cannot be done throws std::runtime_error.
+class Stage {
+public:
+    struct Options {
+        /// Runs at each start and restart, on an empty scene: registers components and builds what is to be run.
+        std::function<void()> start;
+        std::uint64_t seed = 0;
+        glm::ivec2 screenSize = Engine::Window::portraitSize;
+        std::string dataFolder; ///< An existing one with a closing separator, in place of a temporary one.
+    };
+
+    /// What the calendar shows at the first start.
+    static constexpr Engine::DateTime firstStart =
+        std::chrono::local_days(std::chrono::year(2025) / 6 / 1) + std::chrono::hours(12);
+
+    Stage() : Stage(Options()) {}
+    explicit Stage(Options options);
+    ~Stage();
+
+    void Step(int frames = 1);
+    void Run(float seconds);
+    /// Steps until `done` holds, and says whether it came to that in time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float withinSeconds);
+
+    // Positions are pixels from the bottom left. These three arrive with the next frame.
+    void Press(Engine::Vec2 position, int finger = 0);
+    void Drag(Engine::Vec2 position, int finger = 0);
+    void Release(Engine::Vec2 position, int finger = 0);
+
+    // Each of these runs the frames that it takes.
+    void Tap(Engine::Vec2 position, int finger = 0);
+    void PressKey(Engine::Key key);
+    void Type(std::string_view text);
+    void SetFocus(bool hasFocus);
+
+    /// Quits as a player does, lets `away` pass on the calendar and starts again on the same data folder.
+    void Restart(Engine::TimeSpan away = {});
+    /// The same without any warning to the game.
+    void KillAndRestart(Engine::TimeSpan away = {});
+
+    /// A copy of the template of that name.
+    Engine::SceneObject& Spawn(const std::string& name, Engine::Transform* parent = nullptr);
+    /// A copy of a template given as JSON text.
+    Engine::SceneObject& SpawnJson(std::string json, Engine::Transform* parent = nullptr);
+
+    /// The oldest active object of that name, or null. "Panel/Close" is a Close anywhere below a Panel.
+    static Engine::SceneObject* TryFind(std::string_view path);
+    static Engine::SceneObject& Find(std::string_view path);
+
+    /// The component of the object that Find gives.
+    template <class T>
+    static T& Find(std::string_view path) {
+        if (T* found = Find(path).GetComponent<T>()) return *found;
+        throw std::runtime_error(std::string(path) + " lacks the component.");
+    }
+
+    LogRecorder log;
+    TemporaryFolder data;
+    Engine::SilentPlatform platform;
+
+private:
+    void Start();
+    void Queue(Engine::TouchPhase phase, Engine::Vec2 position, int finger);
+
+    Options options;
+    std::optional<Engine::Runtime> runtime;
+    int spawnedTexts = 0;
+};
+
+} // namespace Testing
