@@ -1,0 +1,100 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/frame/Sun.h"
+#include "engine/render/gl/BatchPass.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/Targets.h"
+#include "engine/render/gl/Textures.h"
+#include "engine/scene/Time.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine {
+namespace Gl {
+namespace {
+
+/// Seconds after which every wave of the water is back where it began.
+constexpr double WaterPeriod = 1000.0;
+
+View MainView() {
+    if (const Camera* camera = Camera::Main()) return camera->GetView();
+    return {.screenSize = glm::max(Screen::Size(), 1.0f)};
+}
+
+class GlGraphics final : public Graphics {
+public:
+    void DrawFrame() override {
+        statistics = {};
+        textures.DropOrphans();
+        list.Begin(MainView());
+        Drawable::DrawAll(list);
+        meshes.Prepare(list);
+        batches.Prepare(list);
+
+        const View& view = list.GetView();
+        DrawWorld(view);
+        SmoothOntoScreen();
+        batches.Draw(BatchSpace::WorldOnTop, view.viewProjection);
+        batches.Draw(BatchSpace::Screen, glm::ortho(0.0f, view.screenSize.x, 0.0f, view.screenSize.y));
+    }
+
+    Bitmap Capture() override {
+        DrawFrame();
+        const IVec2 size = world->Size();
+        Bitmap picture(size.x, size.y);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+        for (int y = 0; y < size.y / 2; ++y)
+            std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+        return picture;
+    }
+
+    FrameStatistics Statistics() const override { return statistics; }
+
+private:
+    void DrawWorld(const View& view) {
+        const Mat4 toShadowMap = Sun::FitShadowMap(view);
+        shadows.Begin();
+        meshes.DrawShadows(toShadowMap);
+
+        const IVec2 size(view.screenSize);
+        if (!world || world->Size() != size) world.emplace(size);
+        world->Begin(view.background);
+        const auto time = static_cast<float>(std::fmod(Time::PreciseNow(), WaterPeriod));
+        meshes.DrawSurfaces({view.viewProjection, toShadowMap, view.position, time});
+        batches.Draw(BatchSpace::World, view.viewProjection);
+    }
+
+    void SmoothOntoScreen() {
+        world->End();
+        if (getenv("MSAA")) return;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        programs.Use(Shader::Smooth, {});
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++statistics.drawCalls;
+        ++statistics.triangles;
+    }
+
+    FrameStatistics statistics;
+    DrawList list;
+    Programs programs;
+    Textures textures;
+    MeshPass meshes{programs, textures, statistics};
+    BatchPass batches{programs, textures, statistics};
+    ShadowTarget shadows;
+    std::optional<WorldTarget> world;
+};
+
+} // namespace
+} // namespace Gl
+
+std::unique_ptr<Graphics> MakeGlGraphics() {
+    return std::make_unique<Gl::GlGraphics>();
+}
+
+} // namespace Engine

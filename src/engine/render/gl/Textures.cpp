@@ -1,0 +1,133 @@
+#include "engine/render/gl/Textures.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr int LargestPacked = 1024;
+constexpr int PageLevels = 3;
+/// The pixels that make one texel of a page's smallest level. Cells are aligned to it, and have a margin of it.
+constexpr int Block = 1 << (PageLevels - 1);
+
+int RoundUpToBlock(int pixels) {
+    return (pixels + Block - 1) / Block * Block;
+}
+
+Bitmap Premultiplied(Bitmap image) {
+    for (Color32& pixel : image.pixels) pixel = pixel.Premultiplied();
+    return image;
+}
+
+Bitmap Halved(const Bitmap& image) {
+    Bitmap half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Color32 a = image.At(2 * x, 2 * y), b = image.At(2 * x + 1, 2 * y);
+            const Color32 c = image.At(2 * x, 2 * y + 1), d = image.At(2 * x + 1, 2 * y + 1);
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+/// The pixels of `area`, which may reach beyond the texture: there its edge is repeated.
+Bitmap ReadWithMargin(const Texture& texture, const PixelArea& area) {
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const Bitmap inside = texture.Read({left, top, std::min(area.x + area.width, texture.Width()) - left,
+                                       std::min(area.y + area.height, texture.Height()) - top});
+    Bitmap image(area.width, area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            image.At(x, y) = inside.At(std::clamp(area.x + x - left, 0, inside.width - 1),
+                                       std::clamp(area.y + y - top, 0, inside.height - 1));
+    return image;
+}
+
+/// Whole blocks around `area`, with one more on every side.
+PixelArea BlocksAround(const PixelArea& area) {
+    const int x = area.x / Block * Block - Block;
+    const int y = area.y / Block * Block - Block;
+    return {x, y, RoundUpToBlock(area.x + area.width) + Block - x, RoundUpToBlock(area.y + area.height) + Block - y};
+}
+
+} // namespace
+
+class Textures::Page {
+public:
+    Page() {
+        stbrp_init_target(&packer, PageSize / Block, PageSize / Block, skyline.data(), static_cast<int>(skyline.size()));
+        glBindTexture(GL_TEXTURE_2D, texture.Name());
+        glTexStorage2D(GL_TEXTURE_2D, PageLevels, GL_RGBA8, PageSize, PageSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+
+    std::optional<Cell> Reserve(const PixelArea& blocks) {
+        stbrp_rect place{};
+        place.w = blocks.width / Block;
+        place.h = blocks.height / Block;
+        if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
+        return Cell{texture.Name(), place.x * Block - blocks.x, place.y * Block - blocks.y};
+    }
+
+private:
+    Object<Kind::Texture> texture;
+    stbrp_context packer{};
+    std::array<stbrp_node, PageSize / Block> skyline{};
+};
+
+Textures::Textures() = default;
+Textures::~Textures() = default;
+
+TextureWindow Textures::Packed(const Texture* wanted) {
+    const Texture& texture = wanted ? *wanted : white;
+    if (std::max(texture.Width(), texture.Height()) > LargestPacked) return Alone(texture);
+    const Cell& cell = cells.Get(texture, [&](Cell& copy, unsigned revision) {
+        if (revision == 0) copy = Reserve(texture);
+        const PixelArea area = BlocksAround(texture.ChangedSince(revision));
+        Bitmap image = Premultiplied(ReadWithMargin(texture, area));
+        glBindTexture(GL_TEXTURE_2D, copy.page);
+        for (int level = 0; level < PageLevels; ++level) {
+            if (level > 0) image = Halved(image);
+            glTexSubImage2D(GL_TEXTURE_2D, level, (copy.x + area.x) >> level, (copy.y + area.y) >> level, image.width,
+                            image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        }
+    });
+    const Vec2 page(PageSize);
+    return {cell.page, Vec2(texture.Width(), texture.Height()) / page, Vec2(cell.x, cell.y) / page};
+}
+
+Textures::Cell Textures::Reserve(const Texture& texture) {
+    const PixelArea blocks = BlocksAround({0, 0, texture.Width(), texture.Height()});
+    for (std::size_t i = 0;; ++i) {
+        if (i == pages.size()) pages.push_back(std::make_unique<Page>());
+        if (const std::optional<Cell> cell = pages[i]->Reserve(blocks)) return *cell;
+    }
+}
+
+TextureWindow Textures::Alone(const Texture& texture) {
+    const auto upload = [&](const Object<Kind::Texture>& copy, unsigned) {
+        const Bitmap image = Premultiplied(texture.Read({0, 0, texture.Width(), texture.Height()}));
+        glBindTexture(GL_TEXTURE_2D, copy.Name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    };
+    return {loners.Get(texture, upload).Name()};
+}
+
+void Textures::DropOrphans() {
+    cells.DropOrphans();
+    loners.DropOrphans();
+}
+
+} // namespace Engine::Gl
