@@ -31,7 +31,8 @@ struct BoundingBox {
 /// The part of the world that a view shows.
 class Frustum {
 public:
-    explicit Frustum(const Mat4& viewProjection = Mat4(1.0f));
+    Frustum() = default;
+    explicit Frustum(const Mat4& viewProjection);
 
     /// May also be true for a box that lies just outside a corner.
     bool Touches(const BoundingBox& bounds) const;
