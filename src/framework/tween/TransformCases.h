@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/tween/PropertyCase.h"
+#include "framework/tween/TransformTweens.h"
+
+namespace Orvelle {
+namespace Properties {
+
+using Engine::Transform;
+using Position = Property<Transform, &Transform::Position, &Transform::SetPosition>;
+using LocalPosition = Property<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>;
+using LocalScale = Property<Transform, &Transform::LocalScale, &Transform::SetLocalScale>;
+using Rotation = Property<Transform, &Transform::Rotation, &Transform::SetRotation>;
+using LocalRotation = Property<Transform, &Transform::LocalRotation, &Transform::SetLocalRotation>;
+using EulerAngles = Property<Transform, &Transform::EulerAngles, &Transform::SetEulerAngles>;
+using LocalEulerAngles = Property<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
+
+struct PositionXZ {
+    using Target = Transform;
+    using Value = Engine::Vec2;
+
+    static Value Get(Target& target) { return {target.Position().x, target.Position().z}; }
+    static void Set(Target& target, Value value) { target.SetPosition({value.x, target.Position().y, value.y}); }
+};
+
+} // namespace Properties
+
+using TweenCaseTransfomPosition = PropertyCase<Properties::Position>;
+using TweenCaseTransfomPositionX = PropertyCase<Channel<Properties::Position, 0>>;
+using TweenCaseTransfomPositionY = PropertyCase<Channel<Properties::Position, 1>>;
+using TweenCaseTransfomPositionZ = PropertyCase<Channel<Properties::Position, 2>>;
+using TweenCaseTransfomPositionXZ = PropertyCase<Properties::PositionXZ>;
+using TweenCaseTransfomLocalMove = PropertyCase<Properties::LocalPosition>;
+using TweenCaseTransfomLocalPositionX = PropertyCase<Channel<Properties::LocalPosition, 0>>;
+using TweenCaseTransfomLocalPositionY = PropertyCase<Channel<Properties::LocalPosition, 1>>;
+using TweenCaseTransfomLocalPositionZ = PropertyCase<Channel<Properties::LocalPosition, 2>>;
+using TweenCaseTransfomScale = PropertyCase<Properties::LocalScale>;
+using TweenCaseTransfomScaleX = PropertyCase<Channel<Properties::LocalScale, 0>>;
+using TweenCaseTransfomScaleY = PropertyCase<Channel<Properties::LocalScale, 1>>;
+using TweenCaseTransfomScaleZ = PropertyCase<Channel<Properties::LocalScale, 2>>;
+using TweenCaseTransfomRotateAngle = PropertyCase<Properties::EulerAngles>;
+using TweenCaseTransfomRotateQuaternion = PropertyCase<Properties::Rotation>;
+using TweenCaseTransfomLocalRotate = PropertyCase<Properties::LocalRotation>;
+
+/// Unlike the others, it is killed when its object is deactivated.
+class TweenCaseTransfomLocalRotateAngle final : public PropertyCase<Properties::LocalEulerAngles> {
+public:
+    using PropertyCase::PropertyCase;
+
+private:
+    bool Validate() const override { return PropertyCase::Validate() && tweenObject.Object().IsActive(); }
+};
+
+/// Spins by `rotationVector` degrees a second. No builder makes it.
+class TweenCaseTransfomRotateConstant final : public TargetedCase<Engine::Transform> {
+public:
+    TweenCaseTransfomRotateConstant(Engine::Transform& objectTransform, Engine::Vec3 degreesPerSecond)
+        : TargetedCase(objectTransform), rotationVector(degreesPerSecond) {}
+
+private:
+    void Invoke(float deltaTime) override;
+
+    Engine::Vec3 rotationVector;
+};
+
+} // namespace Orvelle

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "framework/tween/Ease.h"
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace Orvelle {
+
+/// The loop that steps a case: every frame, every physics step, or late in every frame.
+enum class TweenType { Tick, FixedTick, LateTick };
+
+class TweenCase;
+
+/// Stays safe to use after its case has ended.
+using TweenHandle = std::shared_ptr<TweenCase>;
+using TweenCallback = Engine::Callback<>;
+
+/// The duration of a case that decides for itself when it ends.
+inline constexpr float Endless = std::numeric_limits<float>::max();
+
+/// What every builder takes last: `0.3f`, or `{0.3f, delay}` and so on.
+struct TweenTiming {
+    TweenTiming(float itsTime, float itsDelay = 0.0f, bool unscaled = false, TweenType loop = TweenType::Tick)
+        : time(itsTime), delay(itsDelay), unscaledTime(unscaled), tweenType(loop) {}
+
+    float time;
+    float delay;
+    bool unscaledTime;
+    TweenType tweenType;
+};
+
+/// One timed change. Set it up, start it once; it ends by completing or by being killed.
+class TweenCase : public std::enable_shared_from_this<TweenCase> {
+public:
+    virtual ~TweenCase() = default;
+
+    virtual TweenHandle StartTween();
+    TweenHandle Kill();
+    TweenHandle Complete(); ///< Its loop finishes it on the next step.
+    TweenHandle Pause();
+    TweenHandle Resume();
+
+    TweenHandle SetDelay(float newDelay);
+    TweenHandle SetTime(float newDuration);
+    TweenHandle SetUnscaledMode(bool unscaled);
+    TweenHandle SetType(TweenType type); ///< Only before the start.
+    TweenHandle SetEasing(Ease::Type ease);
+    TweenHandle SetCurveEasing(const Engine::Curve& curve);
+    TweenHandle EnableCustomEasing(const Engine::Curve& curve) { return SetCurveEasing(curve); }
+    TweenHandle SetCustomEasing(const Ease::IEasingFunction& function); ///< It must outlive the case.
+    TweenHandle OnComplete(TweenCallback callback);
+
+    float Interpolate(float p) const { return easeFunction->Interpolate(p); }
+    void NextState(float deltaTime);
+
+    float State() const { return state; }
+    bool IsActive() const { return isActive; }
+    bool IsPaused() const { return isPaused; }
+    bool IsCompleted() const { return isCompleted; }
+
+protected:
+    float EasedState() const { return Interpolate(state); }
+
+    float duration = 0.0f; ///< Seconds.
+    float state = 0.0f;    ///< Linear progress, 0 to 1.
+    TweenType tweenType = TweenType::Tick;
+
+private:
+    friend class TweenList;
+
+    virtual bool Validate() const { return true; } ///< False kills the case, silently.
+    virtual void Invoke(float /*deltaTime*/) {}
+    virtual void DefaultComplete() {}
+
+    void Step(float deltaTime);
+
+    int activeId = -1; ///< Its index in its loop's list.
+    float delay = 0.0f;
+    float currentDelay = 0.0f;
+    bool isActive = false;
+    bool isPaused = false;
+    bool isUnscaled = false;
+    bool isCompleted = false;
+    bool isKilling = false;
+    const Ease::IEasingFunction* easeFunction = &Ease::GetFunction(Ease::Type::Linear);
+    std::unique_ptr<AnimationCurveEasingFunction> ownEasing;
+    std::vector<TweenCallback> onCompleteCallback;
+};
+
+/// Applies `timing` to a case that is ready, and starts it.
+TweenHandle StartCase(const TweenHandle& tween, const TweenTiming& timing);
+
+template <class Case, class... Args> TweenHandle StartCase(const TweenTiming& timing, Args&&... arguments) {
+    return StartCase(std::make_shared<Case>(std::forward<Args>(arguments)...), timing);
+}
+
+inline namespace TweenExtensions {
+
+// Both take an empty handle too, and say whether they did anything.
+bool KillActive(const TweenHandle& tween);
+bool CompleteActive(const TweenHandle& tween);
+
+} // namespace TweenExtensions
+} // namespace Orvelle

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/tween/TweenCase.h"
+
+#include <span>
+
+namespace Orvelle {
+
+/// The running cases of one loop, in the order they were started. Killed cases leave at the end of a step and the
+/// holes close at the next step or add, so that a step never shifts what it walks.
+class TweenList {
+public:
+    static TweenList* Of(TweenType type); ///< Null for a value that names no loop.
+
+    explicit TweenList(const char* itsName) : name(itsName) {}
+    TweenList(const TweenList&) = delete;
+    TweenList& operator=(const TweenList&) = delete;
+    ~TweenList() { Clear(); }
+
+    void Allocate(int capacity);
+    void Add(const TweenHandle& tween);
+    void MarkForKilling(TweenCase& tween) { killingTweens.push_back(&tween); }
+    void Step();
+    void Clear();
+    void ApplyToAll(TweenHandle (TweenCase::*operation)());
+
+    int FramesCount() const { return framesCount; }
+    std::span<const TweenHandle> Tweens() const { return tweens; } ///< With its empty entries.
+
+private:
+    void Remove(TweenCase& tween);
+    void Reorganize();
+
+    const char* name;
+    std::vector<TweenHandle> tweens;
+    std::vector<TweenCase*> killingTweens;
+    std::size_t tweensCount = 0;
+    int framesCount = 0;
+    int reorganizeFromID = -1; ///< The lowest hole; -1 when there is none.
+    bool allocated = false;
+};
+
+} // namespace Orvelle
