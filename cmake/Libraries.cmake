@@ -6,4 +6,4 @@ find_package(Threads REQUIRED)
 pkg_check_modules(PACKAGED REQUIRED IMPORTED_TARGET bullet freetype2 glesv2 libcurl openal sdl2 spdlog stb)
 
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::PACKAGED Threads::Threads Recast Detour DetourCrowd tinygltf)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::PACKAGED Threads::Threads Recast Detour tinygltf)

@@ -4,6 +4,8 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -16,6 +18,9 @@ Runtime::Runtime(const Setup& setup) {
     ContentFiles::SetRoot(setup.contentFolder);
     Random::Use(std::make_unique<RandomSource>(setup.seed));
     StartAudio(setup.audio);
+    RegisterPhysicsComponents();
+    RegisterNavigationComponents();
+    Navigation::SetRepeatable(setup.repeatable);
 }
 
 Runtime::~Runtime() {
@@ -49,14 +54,16 @@ void Runtime::Step(float seconds) {
     // Input and interface events.
 
     while (Time::BeginPhysicsStep()) {
+        Physics::BeginStep();
         scene.RunFixedUpdates();
+        Physics::FinishStep();
     }
 
     scene.RunStarts();
     scene.RunUpdates();
     Routines::ResumeDue();
 
-    // Agents.
+    Navigation::Update();
 
     // Animators, their events and hand rigs.
 

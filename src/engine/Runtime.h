@@ -17,6 +17,7 @@ public:
         std::uint64_t seed = 0;
         Platform* platform = nullptr;
         AudioDevice* audio = nullptr;
+        bool repeatable = true; ///< Work on other threads takes a fixed number of frames, even if one must wait for it.
     };
 
     explicit Runtime(const Setup& setup);

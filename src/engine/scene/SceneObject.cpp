@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 SceneObject::SceneObject(std::string itsName) : name(std::move(itsName)) {
@@ -32,6 +34,12 @@ void SceneObject::SetActive(bool value) {
 
 void SceneObject::Destroy() {
     Scene::Current().doomed.emplace_back(this);
+}
+
+bool SceneObject::IsDoomed() const {
+    const auto& doomed = Scene::Current().doomed;
+    if (std::ranges::find(doomed, this, &Ref<SceneObject>::Get) != doomed.end()) return true;
+    return transform.parent && transform.parent->Object().IsDoomed();
 }
 
 void SceneObject::DestroyNow() {

@@ -31,6 +31,7 @@ public:
 
     /// Takes it and all below it out of the scene at the end of the frame.
     void Destroy();
+    bool IsDoomed() const; ///< Whether it goes at the end of this frame.
     /// The same at once: callbacks run and references turn false before this returns.
     void DestroyNow();
     void DestroyComponentNow(Component& component);

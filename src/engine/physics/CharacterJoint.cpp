@@ -1,0 +1,42 @@
+#include "engine/physics/CharacterJoint.h"
+
+#include "engine/content/Fields.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+void CharacterJoint::Describe(Fields& fields) {
+    fields("connectedBody", connectedBody);
+    fields("axis", axis);
+    fields("swingAxis", swingAxis);
+    fields("twistLimits", twistLimits);
+    fields("swing1Limit", swing1Limit);
+    fields("swing2Limit", swing2Limit);
+    fields("enableProjection", enableProjection);
+    fields("enablePreprocessing", enablePreprocessing);
+    fields("projectionDistance", projectionDistance);
+    fields("projectionAngle", projectionAngle);
+    fields.Check(Normalized(glm::cross(axis, swingAxis)) != Zero, "an axis and a swingAxis that cross");
+}
+
+void CharacterJoint::OnCreate() {
+    const Transform* parent = GetTransform().Parent();
+    if (!connectedBody && parent) connectedBody = parent->Object().GetComponentInParents<Rigidbody>();
+    if (connectedBody)
+        restRotation = glm::conjugate(connectedBody->GetTransform().Rotation()) * GetTransform().Rotation();
+}
+
+JointSettings CharacterJoint::Settings(const Pose& parentCenter, const Pose& ownCenter) const {
+    const Quat axes = LookRotation(glm::cross(axis, swingAxis), glm::cross(glm::cross(axis, swingAxis), axis));
+    const Vec3 pivot = GetTransform().Position();
+    const Pose atRest{pivot, connectedBody->GetTransform().Rotation() * restRotation * axes};
+    const Pose now{pivot, GetTransform().Rotation() * axes};
+    const Rigidbody& body = *GetComponent<Rigidbody>();
+    return {.parentFrame = parentCenter.Inverse() * atRest,
+            .childFrame = ownCenter.Inverse() * now,
+            .lowLimits = Vec3(twistLimits.x, -swing1Limit, -swing2Limit) * DegreesToRadians,
+            .highLimits = Vec3(twistLimits.y, swing1Limit, swing2Limit) * DegreesToRadians,
+            .solverIterations = body.SolverIterations() + body.SolverVelocityIterations()};
+}
+
+} // namespace Engine

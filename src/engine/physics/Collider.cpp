@@ -1,0 +1,133 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/content/Fields.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriangleMesh.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+namespace {
+
+float Largest(const Vec3& vector) {
+    return std::max({vector.x, vector.y, vector.z});
+}
+
+} // namespace
+
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    Resized();
+}
+
+const Bounds& Collider::WorldBounds() const {
+    WorldShape();
+    return bounds;
+}
+
+const Shape& Collider::WorldShape() const {
+    if (const std::uint32_t version = GetTransform().Version(); shapedAt != version) {
+        shape = MakeShape();
+        bounds = shape.WorldBounds();
+        shapedAt = version;
+    }
+    return shape;
+}
+
+void Collider::Describe(Fields& fields) {
+    fields("isTrigger", isTrigger);
+}
+
+void Collider::Resized() {
+    ++resizings;
+    shapedAt.reset();
+}
+
+void Collider::OnEnable() {
+    serial = PhysicsWorld::Current().Add(*this);
+    sweepStart.reset();
+}
+
+void Collider::OnDisable() {
+    PhysicsWorld::Current().Remove(*this);
+    serial = 0;
+}
+
+void ConvexCollider::SetCenter(const Vec3& value) {
+    center = value;
+    Resized();
+}
+
+void ConvexCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("center", center);
+}
+
+Pose ConvexCollider::WorldPose() const {
+    return {GetTransform().TransformPoint(center), GetTransform().Rotation()};
+}
+
+Vec3 ConvexCollider::WorldScale() const {
+    return glm::abs(GetTransform().Scale());
+}
+
+void BoxCollider::SetSize(const Vec3& value) {
+    size = value;
+    Resized();
+}
+
+void BoxCollider::Describe(Fields& fields) {
+    ConvexCollider::Describe(fields);
+    fields("size", size);
+}
+
+Shape BoxCollider::MakeShape() const {
+    return {.pose = WorldPose(), .halfExtents = glm::abs(size) * WorldScale() * 0.5f};
+}
+
+void SphereCollider::SetRadius(float value) {
+    radius = value;
+    Resized();
+}
+
+void SphereCollider::Describe(Fields& fields) {
+    ConvexCollider::Describe(fields);
+    fields("radius", radius);
+}
+
+Shape SphereCollider::MakeShape() const {
+    return {.pose = WorldPose(), .radius = std::abs(radius) * Largest(WorldScale())};
+}
+
+void CapsuleCollider::Describe(Fields& fields) {
+    ConvexCollider::Describe(fields);
+    fields("radius", radius);
+    fields("height", height);
+    fields("direction", direction);
+    fields.Check(radius > 0.0f, "a radius above 0");
+}
+
+Shape CapsuleCollider::MakeShape() const {
+    const int axis = static_cast<int>(direction);
+    Vec3 across = WorldScale();
+    const float along = std::exchange(across[axis], 0.0f);
+    Shape capsule{.pose = WorldPose(), .radius = radius * Largest(across)};
+    capsule.halfExtents[axis] = std::max(0.0f, height * along * 0.5f - capsule.radius);
+    return capsule;
+}
+
+void MeshCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("mesh", mesh);
+    fields.Check(mesh && !mesh->Data().indices.empty(), "a mesh with triangles");
+}
+
+Shape MeshCollider::MakeShape() const {
+    const MeshData& data = mesh->Data();
+    std::vector<Vec3> corners;
+    corners.reserve(data.indices.size());
+    for (const std::uint32_t index : data.indices)
+        corners.push_back(GetTransform().TransformPoint(data.positions[index]));
+    return {.mesh = std::make_shared<TriangleMesh>(std::move(corners))};
+}
+
+} // namespace Engine

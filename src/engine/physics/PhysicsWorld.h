@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/physics/Dynamics.h"
+#include "engine/physics/Triggers.h"
+
+namespace Engine {
+
+/// The enabled colliders of a run, and the step over them. A world has a few hundred, so plain lists beat a tree.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Current();
+
+    /// In the order of their enabling.
+    std::span<Collider* const> Colliders() const { return colliders; }
+    /// Gives a number that is never given again.
+    std::uint64_t Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    void SetDynamic(Rigidbody& rigidbody, bool dynamic) { dynamics.SetDynamic(rigidbody, dynamic); }
+
+    void BeginStep();
+    void FinishStep();
+
+private:
+    std::vector<Collider*> colliders;
+    std::uint64_t lastSerial = 0;
+    Dynamics dynamics;
+    Triggers triggers;
+};
+
+} // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/physics/Triggers.h"
+
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool IsSwept(const Collider& collider) {
+    return PhysicsSettings::Current().SweptLayers().Contains(collider.Object().Layer());
+}
+
+} // namespace
+
+void Triggers::StartSweeps(std::span<Collider* const> colliders) {
+    for (Collider* collider : colliders) {
+        if (IsSwept(*collider) && !collider->sweepStart) collider->sweepStart = collider->WorldShape().pose.position;
+    }
+}
+
+void Triggers::Step(std::span<Collider* const> colliders) {
+    std::swap(previous, current);
+    current.clear();
+    SortIntoLayers(colliders);
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        if (layers[layer].empty()) continue;
+        const LayerMask touched = PhysicsSettings::Current().TouchedBy(layer);
+        for (int other = layer; other < Layers::Count; ++other) {
+            if (touched.Contains(other)) FindContacts(layer, other);
+        }
+    }
+    std::ranges::sort(current, {}, [](const Contact& contact) { return std::pair(contact.fraction, contact.serials); });
+    Announce();
+}
+
+void Triggers::SortIntoLayers(std::span<Collider* const> colliders) {
+    for (auto& layer : layers) layer.clear();
+    for (Collider* collider : colliders) {
+        Candidate candidate{collider, collider->WorldBounds(), Zero};
+        if (IsSwept(*collider)) {
+            const Vec3 position = collider->WorldShape().pose.position;
+            candidate.motion = position - std::exchange(collider->sweepStart, position).value_or(position);
+            candidate.bounds = Swept(candidate.bounds, -candidate.motion);
+        }
+        layers[collider->Object().Layer()].push_back(candidate);
+    }
+}
+
+void Triggers::FindContacts(int layer, int otherLayer) {
+    std::span<const Candidate> others = layers[otherLayer];
+    for (const Candidate& candidate : layers[layer]) {
+        if (layer == otherLayer) others = others.subspan(1);
+        for (const Candidate& other : others) {
+            if (Intersect(candidate.bounds, other.bounds)) Test(candidate, other);
+        }
+    }
+}
+
+void Triggers::Test(const Candidate& first, const Candidate& second) {
+    if (!first.collider->IsTrigger() && !second.collider->IsTrigger()) return;
+    const bool firstMoves = first.motion != Zero || second.collider->WorldShape().mesh;
+    const Candidate& mover = firstMoves ? first : second;
+    const Candidate& target = firstMoves ? second : first;
+    Shape start = mover.collider->WorldShape();
+    if (start.mesh) return;
+    const Vec3 motion = mover.motion - target.motion;
+    start.pose.position -= motion;
+    const auto impact = Sweep(start, motion, target.collider->WorldShape());
+    if (!impact) return;
+
+    const auto [elder, younger] = std::ranges::minmax({first.collider, second.collider}, {}, &Collider::serial);
+    current.push_back(
+        {{elder->serial, younger->serial}, {elder, younger}, elder->resizings + younger->resizings, impact->fraction});
+}
+
+void Triggers::Announce() {
+    for (const Contact& contact : previous) {
+        if (!Find(current, contact)) Send(contact, &Component::OnTriggerExit);
+    }
+    for (const Contact& contact : current) {
+        const Contact* before = Find(previous, contact);
+        const bool fresh = !before || before->resizings != contact.resizings;
+        Send(contact, fresh ? &Component::OnTriggerEnter : &Component::OnTriggerStay);
+    }
+}
+
+const Triggers::Contact* Triggers::Find(const std::vector<Contact>& contacts, const Contact& wanted) {
+    const auto found = std::ranges::find(contacts, wanted.serials, &Contact::serials);
+    return found == contacts.end() ? nullptr : &*found;
+}
+
+/// An earlier event may have switched either collider off: a spent bullet hits no second enemy.
+void Triggers::Send(const Contact& contact, Handler handler) {
+    const auto& [elder, younger] = contact.colliders;
+    if (!elder || !younger || contact.serials != std::pair(elder->serial, younger->serial)) return;
+    const auto tell = [handler](Collider* own, Collider* other) {
+        if (!own || !other) return;
+        SceneObject& object = own->Object();
+        object.ForEachComponent([&](Component& component) {
+            if (object.IsActiveInHierarchy()) (component.*handler)(*other);
+        });
+    };
+    tell(elder, younger);
+    tell(younger, elder);
+}
+
+} // namespace Engine
