@@ -22,8 +22,9 @@ def swirl(mesh, radius, colour, twist=22):
     """A round sweet about z, with curved stripes."""
     profile = ((0.9, -0.16), (1, 0), (0.85, 0.16), (0.45, 0.22), (0, 0.24))
     for index in range(8):
-        rings = [[(x, y, z) for x, y in common.arc(reach, 45 * index + twist * step, 45 * (index + 1) + twist * step, 2)]
-                 for step, (reach, z) in enumerate(profile)]
+        starts = [45 * index + twist * step for step in range(len(profile))]
+        rings = [[(x, y, z) for x, y in common.arc(reach, start, start + 45, 2)]
+                 for start, (reach, z) in zip(starts, profile)]
         mesh.loft(rings, solid((colour, CREAM[1])[index % 2]), closed=False, scale=radius)
 
 
@@ -35,11 +36,13 @@ def lollipop(mesh, colour):
 
 
 def candy_cane(mesh):
-    spine = [(-0.45, 0, 0.4 * step) for step in range(6)] + [(x + 0.1, 0, 2.4 + z) for x, z in common.arc(0.55, 180, -25, 7)]
+    spine = [(-0.45, 0, 0.4 * step) for step in range(6)]
+    spine += [(x + 0.1, 0, 2.4 + z) for x, z in common.arc(0.55, 180, -25, 7)]
     for index, stretch in enumerate(zip(spine, spine[1:])):
         (x0, _, z0), (x1, _, z1) = stretch
         mesh.lathe(stretch[0], [(0.23, -0.06), (0.23, math.dist(*stretch) + 0.03), (0, math.dist(*stretch) + 0.1)],
-                   solid((CHERRY, CREAM)[index % 2][1]), sides=7, turn=(0, math.degrees(math.atan2(x1 - x0, z1 - z0)), 0))
+                   solid((CHERRY, CREAM)[index % 2][1]), sides=7,
+                   turn=(0, math.degrees(math.atan2(x1 - x0, z1 - z0)), 0))
     common.dome(mesh, (-0.45, 0, 0), (0.5, 0.5, 0.3), CREAM)
 
 
@@ -57,7 +60,8 @@ def ice_cream(mesh):
 
 
 def gumdrops(mesh):
-    for (x, y, radius), flavour in zip(((0, 0.1, 0.42), (0.45, -0.2, 0.28), (-0.38, -0.25, 0.24)), mesh.random.sample(FLAVOURS, 3)):
+    drops = ((0, 0.1, 0.42), (0.45, -0.2, 0.28), (-0.38, -0.25, 0.24))
+    for (x, y, radius), flavour in zip(drops, mesh.random.sample(FLAVOURS, 3)):
         mesh.lathe((x, y, 0), [(1, 0), (0.85, 0.9), (0.55, 1.4), (0, 1.55)], flavour, scale=radius)
 
 
@@ -73,7 +77,8 @@ def cupcake(mesh, size):
 def sprinkles(mesh, count=3, spread=0.24, height=0.03):
     for x, y, _ in around(count, spread):
         mesh.lathe((x, y, height), [(0, -0.15), (0.055, -0.1), (0.055, 0.1), (0, 0.15)],
-                   solid(mesh.random.choice((*FLAVOURS[:3], CREAM))[1]), sides=3, turn=(90, 0, mesh.random.uniform(0, 180)))
+                   solid(mesh.random.choice((*FLAVOURS[:3], CREAM))[1]), sides=3,
+                   turn=(90, 0, mesh.random.uniform(0, 180)))
 
 
 def doughnut(mesh, icing, size=1):
@@ -87,7 +92,8 @@ def doughnut(mesh, icing, size=1):
 def macarons(mesh):
     profile = [(0.45, 0), (0.55, 0.14), (0.48, 0.2), (0.48, 0.28), (0.55, 0.34), (0.4, 0.48), (0, 0.52)]
     for at, flavour in zip(((-0.45, 0.1, 0), (0.55, -0.15, 0), (-0.1, 0.05, 0.48)), mesh.random.sample(FLAVOURS, 3)):
-        common.banded(mesh, at, profile, (flavour, flavour[0], CREAM, flavour[0], flavour[1], solid(flavour[1])), sides=10)
+        common.banded(mesh, at, profile, (flavour, flavour[0], CREAM, flavour[0], flavour[1], solid(flavour[1])),
+                      sides=10)
 
 
 def cake(mesh):
@@ -138,6 +144,7 @@ THEME = Theme(
     turf=("F080B4", "FCA4C8"), patch="FFC8DC", shade="B858B0",
     lip=("FFFAF0", "FFF0F0", "FFD8E4", "E0A0C8"),
     path=("FFFAF0", "FCD898"),
+    paving=("A86040", "D08858"),
     cliffs=(("6A3430", "B06840"), ("C07848", "FCD088")),
     water=("48289C", "B878F0"), glint="F0A0E0",
     cover={"stack": liquorice_stack, "boulder": lambda mesh: cupcake(mesh, 1.75),
@@ -146,7 +153,8 @@ THEME = Theme(
     trees=(*LOLLIPOPS, *FLOSS, prop(candy_cane, 0.75, turn=25)),
     features=(prop(doughnut, 0.95, CHOCOLATE), prop(macarons, 1, turn=40), prop(cake, 1.1), prop(doughnut, 0.95, MINT)),
     shrubs=(prop(gumdrops, 0.55, turn=60), prop(gumdrops, 0.55, turn=60), prop(cupcake, 0.48, 0.9),
-            prop(marshmallows, 0.52, turn=40), prop(cherry, 0.36, (0, 0, 0.3), 0.36), prop(common.fence, 0.75, CREAM, turn=25)),
+            prop(marshmallows, 0.52, turn=40), prop(cherry, 0.36, (0, 0, 0.3), 0.36),
+            prop(common.fence, 0.75, CREAM, turn=25)),
     sprigs=(*[sprig(sprinkles, 0.36)] * 3, sprig(peppermint, 0.28), sprig(star, 0.28, LEMON), sprig(star, 0.28, CREAM),
             *[sprig(common.tuft, 0.2, MINT, turn=30)] * 2, sprig(common.pebbles, 0.25, GRAPE)),
     grit=(sprig(common.specks, 0.3, "E8B070", turn=30), sprig(common.pebbles, 0.25, CHOCOLATE)),

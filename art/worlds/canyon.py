@@ -25,11 +25,13 @@ def saguaro(mesh):
 
 def palm(mesh):
     for index in range(5):
-        mesh.lathe((0.022 * index ** 2, 0, 0.58 * index), [(0.19, 0), (0.3 - 0.015 * index, 0.62), (0, 0.62)], BARK, sides=6)
+        mesh.lathe((0.022 * index ** 2, 0, 0.58 * index), [(0.19, 0), (0.3 - 0.015 * index, 0.62), (0, 0.62)], BARK,
+                   sides=6)
     spine = ((0, 0, 0.06), (0.55, 0.36, 0.34), (1.15, 0.3, 0.38), (1.75, -0.25, 0))  # Reach, rise, half-width.
     for _, _, turn in around(7):
         rings = [[(x, -half, z - half * 0.5), (x, 0, z), (x, half, z - half * 0.5)][::-1] for x, z, half in spine]
-        mesh.loft(rings, FRONDS, closed=False, at=(0.4, 0, 2.95), turn=(0, mesh.random.uniform(-12, 12), turn), flat=True)
+        mesh.loft(rings, FRONDS, closed=False, at=(0.4, 0, 2.95), turn=(0, mesh.random.uniform(-12, 12), turn),
+                  flat=True)
     for x, y, _ in around(3, 0.24):
         mesh.ball((0.4 + x, y, 2.8), 0.19, BARK, sides=5, rings=3)
 
@@ -37,7 +39,8 @@ def palm(mesh):
 def hoodoo(mesh):
     profile = [(1.0, 0), (0.78, 0.8), (0.72, 1.1), (0.5, 1.9), (0.46, 2.15), (0.56, 2.6)]
     common.banded(mesh, (0, 0, 0), profile, STRATA[:2], sides=6, flat=True)
-    mesh.lathe((0, 0, 2.55), [(0.5, 0), (0.95, 0.2), (0.8, 0.6), (0, 0.7)], RED_ROCK, sides=6, turn=(6, 0, 20), flat=True)
+    mesh.lathe((0, 0, 2.55), [(0.5, 0), (0.95, 0.2), (0.8, 0.6), (0, 0.7)], RED_ROCK, sides=6, turn=(6, 0, 20),
+               flat=True)
 
 
 def butte(mesh, grown):
@@ -93,7 +96,8 @@ def wheel(mesh, at):
 def wagon(mesh):
     mesh.box((0, 0, 0.6), (2.0, 1.0, 0.42), TURQUOISE, bevel=0.15)
     canvas = [(0, -0.9), (0.58, -0.9), (0.52, -0.36), (0.57, -0.28), (0.52, 0.28), (0.57, 0.36), (0.58, 0.9), (0, 0.9)]
-    common.banded(mesh, (0, 0, 0.95), canvas, (solid("8A5058"), BONE, "E8C8A0", BONE, "E8C8A0", BONE), sides=10, turn=(0, 90, 0))
+    common.banded(mesh, (0, 0, 0.95), canvas, (solid("8A5058"), BONE, "E8C8A0", BONE, "E8C8A0", BONE), sides=10,
+                  turn=(0, 90, 0))
     for x in (-0.62, 0.62):
         for y in (-0.6, 0.6):
             wheel(mesh, (x, y, 0.4))
@@ -146,7 +150,8 @@ def clay_pots(mesh):
 def cracks(mesh):
     for _, _, turn in around(3, first=mesh.random.uniform(0, 60)):
         fissure = [(0, -0.04, 0.012), (0.3, 0.05, 0.012), (0.6, 0, 0.012), (0.3, 0.12, 0.012), (0, 0.04, 0.012)]
-        mesh.faces(fissure, [(0, 1, 3, 4), (1, 2, 3)], solid("CC7840"), turn=(0, 0, turn + mesh.random.uniform(-20, 20)))
+        mesh.faces(fissure, [(0, 1, 3, 4), (1, 2, 3)], solid("CC7840"),
+                   turn=(0, 0, turn + mesh.random.uniform(-20, 20)))
 
 
 SAGUARO = prop(saguaro, 0.8, turn=30)
@@ -155,6 +160,7 @@ THEME = Theme(
     turf=("EE9C4C", "FABC62"), patch="FFD488", shade="C06848",
     lip=("FFDC90", "F8B460", "E08848", "B05840"),
     path=("E0A868", "FFEAB8"),
+    paving=("D87858", "F0A070"),
     cliffs=(("B84840", "F08050"), ("702C50", "C85848")),
     water=("0C8898", "58E8C0"), glint="90F0DC",
     cover={"stack": common.crate_stack, "boulder": lambda mesh: common.boulder(mesh, RED_ROCK),
@@ -164,7 +170,8 @@ THEME = Theme(
     features=(prop(wagon, 1.1, turn=30), prop(ribcage, 1.1, turn=30), prop(gold_cart, 1, turn=35),
               prop(common.campfire, 0.95, turn=40)),
     shrubs=(prop(barrel_cactus, 0.48), prop(prickly_pear, 0.45, turn=30), prop(agave, 0.55), prop(clay_pots, 0.48),
-            prop(common.rocks, 0.55, RED_ROCK), prop(common.barrel, 0.48), prop(common.bush, 0.62, ("508850", "B0D068"))),
+            prop(common.rocks, 0.55, RED_ROCK), prop(common.barrel, 0.48),
+            prop(common.bush, 0.62, ("508850", "B0D068"))),
     sprigs=(*[sprig(common.tuft, 0.2, STRAW, turn=30)] * 3, *[sprig(common.tuft, 0.2, CACTUS, turn=30)] * 3,
             *[sprig(cracks, 0.5)] * 3, *[sprig(common.pebbles, 0.25, RED_ROCK)] * 3, sprig(agave, 0.3, 0.45),
             *[sprig(common.flowers, 0.3, "FF5890")] * 2, sprig(common.flowers, 0.3, "FFFFFF")),

@@ -19,7 +19,8 @@ def lump(mesh, at, radius, paint, sides=7, flat=True):
     rings = [[(0, 0, -0.85)]]
     for index, (reach, height) in enumerate(((0.86, -0.48), (1, 0.12), (0.66, 0.7))):
         wobble = [mesh.random.uniform(0.94, 1.06) for _ in range(sides)]
-        rings.append([(x * k, y * k, height * k) for (x, y, _), k in zip(around(sides, reach, twist + 9 * index), wobble)])
+        ring = around(sides, reach, twist + 9 * index)
+        rings.append([(x * swell, y * swell, height * swell) for (x, y, _), swell in zip(ring, wobble)])
     mesh.loft(rings + [[(0, 0, 0.95)]], paint, at=at, scale=radius, flat=flat)
 
 
@@ -98,7 +99,8 @@ def fence(mesh, paint=PLANKS[2]):
     for x in (-0.7, 0, 0.7):
         mesh.box((x, 0, 0.4), (0.2, 0.2, 0.8), paint, bevel=0, taper=0.8, flat=True)
     for height in (0.28, 0.6):
-        mesh.box((0, -0.1, height), (1.8, 0.08, 0.14), paint, bevel=0, turn=(0, mesh.random.uniform(-4, 4), 0), flat=True)
+        mesh.box((0, -0.1, height), (1.8, 0.08, 0.14), paint, bevel=0, turn=(0, mesh.random.uniform(-4, 4), 0),
+                 flat=True)
 
 
 def log(mesh, at, length, radius, angle=0):
@@ -159,7 +161,8 @@ def gabled_house(mesh, walls, roof, trim, door):
     mesh.prism((0, 0, 0), [(-1.1, 0), (1.1, 0), (1.1, 1.6), (0, 2.6), (-1.1, 1.6)], 1.9, walls, flat=True)
     for _ in mesh.mirrored():
         for step in range(3):
-            mesh.box((0.22 + 0.46 * step, 0.05, 2.55 - 0.42 * step), (0.74, 2.25, 0.17), roof, bevel=0.3, turn=(0, 36, 0))
+            mesh.box((0.22 + 0.46 * step, 0.05, 2.55 - 0.42 * step), (0.74, 2.25, 0.17), roof, bevel=0.3,
+                     turn=(0, 36, 0))
         mesh.box((0.74, -0.96, 1), (0.44, 0.08, 0.5), trim, bevel=0, flat=True)
         mesh.box((0.74, -0.98, 1), (0.3, 0.08, 0.36), solid("FFE070"), bevel=0)
     mesh.box((0, -0.96, 0.6), (0.66, 0.14, 1.2), door)

@@ -33,11 +33,12 @@ class Dresser:
         behind = self.sites + (0, HIDDEN_REACH)
         self.hides_nothing = (survey.offshore(behind) > -1.5) & (survey.room(behind) > 0.8)
         for pond in survey.ponds:
-            self.hides_nothing &= (shapes.signed_distance(behind, pond) > 1) & (shapes.signed_distance(self.sites, pond) > 2)
+            self.hides_nothing &= shapes.signed_distance(behind, pond) > 1
+            self.hides_nothing &= shapes.signed_distance(self.sites, pond) > 2
 
     def dress(self):
         for island in self.survey.plan.islands:
-            here = np.abs(self.sites[:, 1] - (island.start + island.end) / 2) < (island.end - island.start + plan.GAP) / 2
+            here = (self.sites[:, 1] > island.start) & (self.sites[:, 1] < island.end)
             self._dress_land(here, island.end - island.start)
         self._dress_sea()
         return self.placements
@@ -47,7 +48,8 @@ class Dresser:
         seen = np.abs(self.sites[:, 0]) < 7
         for landmark in self._scatter(theme.landmarks, rim & self.hides_nothing & (self.inland > 1.3), 1, tall=True):
             self.hides_nothing &= np.linalg.norm(self.sites - landmark.at + (0, 2), axis=1) > 2.6
-        self._scatter(theme.features, here & (self.inland > 1.5) & (self.off_path > LANE + 0.8) & seen, length / 11, gap=0.3)
+        self._scatter(theme.features, here & (self.inland > 1.5) & (self.off_path > LANE + 0.8) & seen, length / 11,
+                      gap=0.3)
         self._scatter(theme.trees, rim & self.hides_nothing & (self.inland < 1.3), length / 2.3, tall=True)
         self._scatter(theme.shrubs, rim & (self.inland < 1.2) & (self.off_path > LANE), length / 2.2)
         self._scatter(theme.shrubs, here & (self.inland > 2.6) & (self.off_path > LANE + 0.4), length / 8, gap=0.8)
@@ -58,7 +60,8 @@ class Dresser:
         offshore = -self.inland
         gaps = np.min([np.abs(self.sites[:, 1] - y - plan.GAP / 2) for _, y in self.survey.plan.bridges()], axis=0) < 2
         self._scatter(self.theme.skerries, (offshore > 3.6) & (offshore < 6.5), 14, gap=4, afloat=True)
-        self._scatter(self.theme.flotsam, gaps & (offshore > 1.9) & (np.abs(self.sites[:, 0]) < 8), 10, gap=0.2, afloat=True)
+        self._scatter(self.theme.flotsam, gaps & (offshore > 1.9) & (np.abs(self.sites[:, 0]) < 8), 10, gap=0.2,
+                      afloat=True)
         self._scatter(self.theme.flotsam, (offshore > 1.9) & (offshore < 3.5), 40, gap=1.5, afloat=True)
 
     def _scatter(self, props, allowed, count, gap=0.0, tall=False, afloat=False):

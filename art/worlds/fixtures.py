@@ -39,7 +39,8 @@ def interaction_pad():
 
 def safe_pad():
     radius = plan.SAFE_RADIUS
-    mesh = round_pad([(radius, "FFFFFF"), (radius - 0.16, "28C8A8"), (radius - 0.6, "FFFFFF"), (radius - 0.68, "A8F4DC")], 40)
+    mesh = round_pad([(radius, "FFFFFF"), (radius - 0.16, "28C8A8"), (radius - 0.6, "FFFFFF"),
+                      (radius - 0.68, "A8F4DC")], 40)
     for x, y, _ in around(12, radius - 0.38):
         for height, size in ((0.05, (0.28, 0.1, 0.01)), (0.052, (0.1, 0.28, 0.01))):
             mesh.box((x, y, height), size, solid("FFFFFF"), bevel=0, flat=True)
@@ -55,7 +56,8 @@ def money_pallet():
     for x in (-1, 0, 1):
         mesh.box((x * (width / 2 - 0.2), 0, 0.035), (0.24, depth - 0.06, 0.07), "B8B0C8", bevel=0, flat=True)
     for y in (-1.5, -0.5, 0.5, 1.5):
-        mesh.box((0, y * depth / 4, PALLET_TOP - 0.04), (width, depth / 4 - 0.03, 0.08), ("D8D8EC", "FFFCF4"), bevel=0.3)
+        mesh.box((0, y * depth / 4, PALLET_TOP - 0.04), (width, depth / 4 - 0.03, 0.08), ("D8D8EC", "FFFCF4"),
+                 bevel=0.3)
     model = Model(mesh)
     add_socket(model, "StackPoint", (0, 0, PALLET_TOP))
     return model
@@ -66,7 +68,8 @@ def gate_posts():
     for _ in mesh.mirrored():
         with mesh.placed((*plan.GATE_POST, 0)):
             for course, width in enumerate((0.78, 0.64, 0.64)):
-                mesh.box((0, 0, 0.26 + 0.5 * course), (width, width, 0.52), STONE, bevel=0.2, turn=(0, 0, 5 * course - 5))
+                mesh.box((0, 0, 0.26 + 0.5 * course), (width, width, 0.52), STONE, bevel=0.2,
+                         turn=(0, 0, 5 * course - 5))
             mesh.box((0, 0, 1.58), (0.8, 0.8, 0.18), GOLD, bevel=0.35)
     structures.piles(mesh, (plan.GAP / 2, plan.GAP))
     return mesh

@@ -65,7 +65,8 @@ def well(mesh):
 def hay_bales(mesh):
     for at, angle in (((-0.45, 0.15, 0.5), 15), ((0.6, -0.1, 0.5), -20)):
         with mesh.placed(at, (90, 0, angle)):
-            profile = [(0, -0.45), (0.5, -0.45), (0.52, -0.06), (0.52, 0.06), (0.5, 0.45), (0.34, 0.5), (0.24, 0.5), (0, 0.52)]
+            profile = [(0, -0.45), (0.5, -0.45), (0.52, -0.06), (0.52, 0.06), (0.5, 0.45), (0.34, 0.5), (0.24, 0.5),
+                       (0, 0.52)]
             colours = [solid(c) for c in ("F0B838", "FFD84A", "E05848", "FFD84A", "FFE478", "E8A830", "FFE478")]
             common.banded(mesh, (0, 0, 0), profile, colours, sides=9)
 
@@ -112,11 +113,13 @@ THEME = Theme(
     turf=("62C236", "94DC48"), patch="B0E858", shade="2A8A48",
     lip=("B8F060", "8CDC48", "56B838", "2E8A38"),
     path=("E2BE72", "FBDF9E"),
+    paving=("B8B4CC", "E8E4EC"),
     cliffs=(("C87848", "F0B068"), ("8A5058", "E0945C")),
     water=("1496EC", "5CE6E0"), glint="9CE6FF",
     cover={"stack": common.crate_stack, "boulder": common.boulder,
            "wall": lambda mesh: common.brick_wall(mesh, (STONE, ("8890B0", "E4E8F4")))},
-    landmarks=(prop(windmill, 1.35, turn=15), prop(common.gabled_house, 1.45, "FFF0D8", ROOF, PLANKS[1], "1FA8D8", turn=20)),
+    landmarks=(prop(windmill, 1.35, turn=15),
+               prop(common.gabled_house, 1.45, "FFF0D8", ROOF, PLANKS[1], "1FA8D8", turn=20)),
     trees=(GREEN_TREE, GREEN_TREE, PINK_TREE, GOLD_TREE, prop(poplar, 0.75)),
     features=(prop(pumpkin_patch, 1.2, turn=15), prop(well, 0.9, turn=20), prop(hay_bales, 1, turn=30),
               prop(flower_bed, 1), prop(common.campfire, 0.95, turn=40)),
@@ -124,7 +127,8 @@ THEME = Theme(
             prop(common.bush, 0.62, ("1C9058", "78E060"), turn=30), prop(common.rocks, 0.55), prop(toadstools, 0.42),
             prop(stump, 0.48), prop(common.crate, 0.6, (0, 0, 0), 0, 0.8), prop(common.fence, 0.75, turn=25)),
     sprigs=(*[sprig(common.tuft, 0.2, BLADES, turn=30)] * 6, *[sprig(common.flowers, 0.3, "FFFFFF")] * 2,
-            sprig(common.flowers, 0.3, "FF9CC0"), sprig(tulips, 0.25, "FFD84A", turn=30), sprig(common.pebbles, 0.25, STONE)),
+            sprig(common.flowers, 0.3, "FF9CC0"), sprig(tulips, 0.25, "FFD84A", turn=30),
+            sprig(common.pebbles, 0.25, STONE)),
     grit=(sprig(common.specks, 0.3, "EAC680", turn=30),),
     skerries=tuple(prop(common.skerry, 2.2, ("8A5058", "F0B068"), ("3E9E38", "9BE04A"), tree)
                    for tree in (GREEN_TREE, PINK_TREE, GOLD_TREE)),

@@ -16,6 +16,7 @@ STALL_SIZE = (3.4, 2.6)
 PAD_RADIUS = 1.1
 PAD_DISTANCE = 2.7  # From the middle of a stall to the middle of its pad.
 SAFE_RADIUS = 2.3
+ARENA_RADIUS = 3.8
 SAUCER = (0.0, 167.0)
 SAUCER_RADIUS = 3.6
 COVER_SIZES = {"stack": (2.1, 1.2), "boulder": (2.0, 1.7), "wall": (3.0, 0.9)}
@@ -50,6 +51,10 @@ class Squad:
     kinds: str
     packs_at: tuple
     pack_count: int
+
+    @property
+    def is_boss(self):
+        return self.kinds.endswith("_boss")
 
     def enemies(self):
         kinds = self.kinds.split()

@@ -24,7 +24,8 @@ def rectangle(centre, size, angle=0):
 def capsule(centre, radius, reach):
     """An octagon drawn out up the screen by reach."""
     turns = (np.arange(8) + 0.5) * math.tau / 8
-    return np.array(centre) + np.column_stack((np.cos(turns) * radius, np.sin(turns) * radius + reach * (turns < math.pi)))
+    stretch = reach * (turns < math.pi)
+    return np.array(centre) + np.column_stack((np.cos(turns) * radius, np.sin(turns) * radius + stretch))
 
 
 def resample(points, spacing, closed=True):
@@ -91,7 +92,8 @@ def triangulate(outlines, inner_points, keep):
     for outline in outlines:
         edges += [(len(points) + i, len(points) + (i + 1) % len(outline)) for i in range(len(outline))]
         points += list(outline)
-    points, _, triangles, *_ = geometry.delaunay_2d_cdt([Vector(p) for p in (*points, *inner_points)], edges, [], 0, 1e-3)
+    points = [Vector(point) for point in (*points, *inner_points)]
+    points, _, triangles, *_ = geometry.delaunay_2d_cdt(points, edges, [], 0, 1e-3)
     points, triangles = np.array(points), np.array(triangles)
     return points, triangles[keep(points[triangles].mean(axis=1))]
 

@@ -21,7 +21,8 @@ def pine(mesh, needles):
     for radius, height in ((1.25, 0.7), (0.98, 1.6), (0.68, 2.45)):
         twist = (0, 0, mesh.random.uniform(0, 50))
         mesh.lathe((0, 0, height), [(radius, 0), (radius * 0.55, 0.7)], needles, sides=7, turn=twist, flat=True)
-        hem = [(x * reach, y * reach, z) for (x, y, _), (reach, z) in zip(around(14, radius), ((0.84, 0.33), (0.68, 0.55)) * 7)]
+        zigzag = ((0.84, 0.33), (0.68, 0.55)) * 7
+        hem = [(x * reach, y * reach, z) for (x, y, _), (reach, z) in zip(around(14, radius), zigzag)]
         mesh.loft([hem, [(0, 0, 1.3)]], SNOW, at=(0, 0, height), turn=twist)
 
 
@@ -141,6 +142,7 @@ THEME = Theme(
     turf=("C8DCF8", "E8F2FC"), patch="FFFFFF", shade="88A8E8",
     lip=("FFFFFF", "F4FAFF", "D0E4FC", "98B8F0"),
     path=("B09CB8", "DCC4B8"),
+    paving=("78B8F0", "B8E4FC"),
     cliffs=(("4890E0", "A0E4FC"), ("3850B0", "60B0F0")),
     water=("183C90", "38A8E0"), glint="6898E0",
     cover={"stack": common.crate_stack, "boulder": capped_boulder,
@@ -150,7 +152,8 @@ THEME = Theme(
     features=(prop(snowman, 0.7, turn=25), prop(igloo, 1.25, turn=30), prop(sledge, 1, turn=35),
               prop(woodpile, 0.8, turn=30), prop(common.campfire, 0.95, turn=40)),
     shrubs=(prop(sapling, 0.45), prop(sapling, 0.45), prop(capped_rocks, 0.55), prop(crystals, 0.45, ICE, 0.9, turn=30),
-            prop(common.bush, 0.62, NEEDLES, "FF4050", turn=30), prop(lantern, 0.3, turn=10), prop(penguin, 0.36, turn=40),
+            prop(common.bush, 0.62, NEEDLES, "FF4050", turn=30), prop(lantern, 0.3, turn=10),
+            prop(penguin, 0.36, turn=40),
             prop(common.fence, 0.75, "C87848", turn=25)),
     sprigs=(*[sprig(drift, 0.4, turn=40)] * 3, *[sprig(snowflake, 0.32)] * 2, sprig(common.pebbles, 0.25, SLATE),
             *[sprig(common.tuft, 0.2, ("387890", "90D8C8"), turn=30)] * 3, sprig(common.flowers, 0.3, "B088F8")),

@@ -1,4 +1,4 @@
-"""The five vendors' stalls. The trader stands in the open behind a low counter, under no roof, so both cameras see him."""
+"""The five stalls. A trader stands behind a low counter and clear of the roof, in view of both cameras."""
 
 from kit import Mesh, Model, solid
 from worlds import common, plan
@@ -57,7 +57,8 @@ def banknotes(mesh, at, angle=0, size=1):
 
 def sword(mesh, at, turn, size=1):
     with mesh.placed(at, turn, size):
-        mesh.prism((0, 0, 0), [(-0.09, -0.25), (0.09, -0.25), (0.09, 0.45), (0, 0.62), (-0.09, 0.45)], 0.06, STEEL, flat=True)
+        mesh.prism((0, 0, 0), [(-0.09, -0.25), (0.09, -0.25), (0.09, 0.45), (0, 0.62), (-0.09, 0.45)], 0.06, STEEL,
+                   flat=True)
         mesh.box((0, 0, -0.27), (0.4, 0.11, 0.1), GOLD)
         mesh.box((0, 0, -0.44), (0.1, 0.09, 0.28), BARK)
 
@@ -124,7 +125,8 @@ def armory(mesh):
             mesh.box((-1.65 + (index + 0.5) * width, 1.08, 0.4 + course * 0.52), (width, 0.42, 0.53), STONE, bevel=0.2)
     for _ in mesh.mirrored():
         mesh.box((1.35, 1.08, 2.95), (0.6, 0.46, 0.5), STONE, bevel=0.2)
-        mesh.prism((1.15, 0.84, 2.6), [(-0.3, 0), (-0.3, -1.1), (0, -1.4), (0.3, -1.1), (0.3, 0)], 0.05, "E8384F", flat=True)
+        mesh.prism((1.15, 0.84, 2.6), [(-0.3, 0), (-0.3, -1.1), (0, -1.4), (0.3, -1.1), (0.3, 0)], 0.05, "E8384F",
+                   flat=True)
         sword(mesh, (1.15, 0.78, 1.95), (0, 180, 0), 0.85)
     with signboard(mesh, STEEL, "E8384F"):
         for angle, height in ((-42, 0.05), (42, 0.11)):
@@ -165,7 +167,8 @@ def pet_shop(mesh):
     mesh.prism((0, 0.82, FLOOR), doorway, 0.04, ("8A5068", "B87078"), flat=True)
     for _ in mesh.mirrored():
         for step in range(3):
-            mesh.box((0.3 + 0.57 * step, 0.98, 3.05 - 0.39 * step), (0.8, 0.95, 0.18), pink, bevel=0.35, turn=(0, 29, 0))
+            mesh.box((0.3 + 0.57 * step, 0.98, 3.05 - 0.39 * step), (0.8, 0.95, 0.18), pink, bevel=0.35,
+                     turn=(0, 29, 0))
     with mesh.placed((0, -0.4, 0.05)), signboard(mesh, ("28A890", "50D8B8"), "FFFAF0"):
         paw(mesh, "F06098")
     bone(mesh, (-0.95, -0.88, COUNTER_TOP + 0.09), (0, 0, 20))

@@ -63,7 +63,8 @@ class Survey:
         from_landing = np.linalg.norm(coast[:, None] - landings, axis=2).min(axis=1)
         x, y = coast.T
         wobble = 0.2 * np.sin(0.9 * x + 1.1 * y) + 0.09 * np.sin(2.3 * y - 1.9 * x)
-        return shapes.resample(shapes.offset(coast, (wobble * np.clip(from_landing / 2 - 1.2, 0, 1))[:, None]), COAST_SPACING)
+        wobble *= np.clip(from_landing / 2 - 1.2, 0, 1)  # Bridges need a straight shore.
+        return shapes.resample(shapes.offset(coast, wobble[:, None]), COAST_SPACING)
 
     def _add_path(self, *points):
         self.paths.append(shapes.relax(shapes.resample(points, 1.0, closed=False), 4, closed=False))
@@ -73,11 +74,12 @@ class Survey:
 
     def _lay_home(self):
         self.clearings.append(((0, 0), plan.SAFE_RADIUS + 0.3))
+        self.covered.append(shapes.ellipse((0, 0), plan.SAFE_RADIUS, 10))
         self._reserve_circle((0, 0), plan.SAFE_RADIUS + 1)
         self._add_path((0, 0), (plan.HOME.exit, plan.HOME.end))
         for stall in plan.STALLS:
             floor = shapes.rectangle(stall.at, plan.STALL_SIZE, stall.angle)
-            self.covered.append(floor)
+            self.covered += [floor, shapes.ellipse(stall.pad, plan.PAD_RADIUS, 8)]
             self.obstacles += [floor, floor + (0, STALL_HIDES)]
             self.clearings.append((stall.pad, plan.PAD_RADIUS + 0.15))
             self._reserve_circle(stall.pad, plan.PAD_RADIUS + 1)
@@ -99,9 +101,11 @@ class Survey:
         route = [(entry, 0), (entry, 2.5), *stops, (zone.exit, length - 2.5), (zone.exit, length)]
         self._add_path(*map(zone.place, route))
         for squad in zone.squads:
-            radius = 3.8 if "boss" in squad.kinds else 1.5 + 0.22 * len(squad.enemies())
+            radius = plan.ARENA_RADIUS if squad.is_boss else 1.5 + 0.22 * len(squad.enemies())
             self.clearings.append((zone.place(squad.at), radius))
             self._reserve_circle(zone.place(squad.at), radius + 0.8)
+            if squad.is_boss:
+                self.covered.append(shapes.ellipse(zone.place(squad.at), radius, 10))
             for at in map(zone.place, squad.packs()):
                 self.covered.append(shapes.rectangle(at, plan.PALLET_SIZE))
                 self.reserved.append(shapes.rectangle(at, np.add(plan.PALLET_SIZE, 0.8)))
@@ -115,6 +119,7 @@ class Survey:
     def _lay_launch_site(self):
         self._add_path((0, plan.LAUNCH_SITE.start), plan.SAUCER)
         self.clearings.append((plan.SAUCER, plan.SAUCER_RADIUS + 0.2))
+        self.covered.append(shapes.ellipse(plan.SAUCER, plan.SAUCER_RADIUS, 10))
         self._reserve_circle(plan.SAUCER, plan.SAUCER_RADIUS + 0.6)
 
 

@@ -27,6 +27,7 @@ class Theme:
     shade: str  # The turf at the foot of a prop.
     lip: tuple  # Four colours from the rim to the underside.
     path: tuple  # The border, then the middle.
+    paving: tuple  # Of the boss's arena.
     cliffs: tuple  # A pair for the upper course of blocks, and one for the lower.
     water: tuple  # Deep, then shallow.
     glint: str

@@ -20,6 +20,9 @@ def build_world(name, world_plan, theme):
         add_prop(chunks, placement)
     structures.footbridge(chunks.mesh("lit", plan.HOME.end), world_plan.bridges()[0])
     structures.launch_pad(chunks.mesh("ground", plan.SAUCER[1]))
+    for zone in world_plan.zones:
+        for at in (zone.place(squad.at) for squad in zone.squads if squad.is_boss):
+            structures.arena(chunks.mesh("ground", at[1]), at, theme.paving)
     terrain.lay_turf(chunks, survey, theme, placements)
     for coast in survey.coasts:
         terrain.lay_coast(chunks, coast, theme)
