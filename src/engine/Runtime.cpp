@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/PerRun.h"
@@ -7,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
+#include "engine/render/rig/CameraBrain.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -17,6 +19,7 @@ Runtime::Runtime(const Setup& setup) {
     if (setup.platform) device.platform = setup.platform;
     ContentFiles::SetRoot(setup.contentFolder);
     Random::Use(std::make_unique<RandomSource>(setup.seed));
+    Animation::RegisterComponents();
     StartAudio(setup.audio);
     RegisterPhysicsComponents();
     RegisterNavigationComponents();
@@ -65,12 +68,12 @@ void Runtime::Step(float seconds) {
 
     Navigation::Update();
 
-    // Animators, their events and hand rigs.
+    Animation::Step();
 
     scene.RunStarts();
     scene.RunLateUpdates();
 
-    // The camera rig.
+    CameraBrain::Step();
 
     scene.DestroyPending();
 

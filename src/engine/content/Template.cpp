@@ -1,5 +1,6 @@
 #include "engine/content/Template.h"
 
+#include "engine/animation/Model.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/Fields.h"
 
@@ -23,6 +24,7 @@ private:
     void Apply(const Value& node, SceneObject& object) {
         Fields fields(node);
         if (const auto nested = fields.Take("template")) Nest(*nested, object);
+        if (const auto model = fields.Take("model")) Expand(*model, object);
         ApplyIdentity(fields, object);
         ApplyPose(fields, object.GetTransform());
         if (const auto components = fields.Take("components")) AddComponents(*components, object);
@@ -39,6 +41,12 @@ private:
             name.Fail(missing.what());
         }
         --nesting;
+    }
+
+    static void Expand(const Value& name, SceneObject& object) {
+        Asset<Model> model;
+        Read(name, model);
+        if (model) model->Expand(object);
     }
 
     static void ApplyIdentity(Fields& fields, SceneObject& object) {

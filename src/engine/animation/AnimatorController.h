@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/StateGraph.h"
+
+namespace Engine {
+
+class Fields;
+
+/// A graph of states with a clip in each of its slots. One that names a "base" is an override controller: it shares
+/// that one's graph and replaces some of the clips.
+struct AnimatorController {
+    void Describe(Fields& fields);
+
+    std::shared_ptr<const StateGraph> graph;
+    std::vector<Asset<AnimationClip>> clips; ///< By slot.
+    std::string model;                       ///< Where clips come from that are named without a model.
+};
+
+} // namespace Engine

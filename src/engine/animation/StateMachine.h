@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/EventQueue.h"
+#include "engine/animation/StateGraph.h"
+
+#include <array>
+#include <span>
+
+namespace Engine {
+
+/// Where one layer of an animator stands in its states. It keeps time and knows nothing of bones.
+class StateMachine {
+public:
+    /// What the layers of an animator share.
+    struct Inputs {
+        std::span<const float> parameters;
+        std::span<const Asset<AnimationClip>> clips; ///< By slot.
+    };
+
+    /// A state that is showing. During a cross-fade there are several.
+    struct Playing {
+        const StateGraph::State* state = nullptr;
+        double plays = 0.0;                         ///< 0.5 is half way through, 2 is twice through.
+        double announced = EventQueue::BeforeStart; ///< The events up to here have been queued.
+        float weight = 1.0f;
+        bool ranItsCourse = false; ///< It was left by an exit time, so none of its events may be lost.
+    };
+
+    using MotionWeights = std::array<float, StateGraph::MaxMotions>;
+
+    explicit StateMachine(const StateGraph::Layer& layer);
+
+    /// Cuts to the start of a state. False when the layer has none of that name.
+    bool Play(int stateHash);
+    /// Cuts to the start of the first state.
+    void Restart();
+    /// Takes the first transition that is due, and returns it; null when none is.
+    const StateGraph::Transition* TakeTransition(std::span<const float> parameters);
+    /// `events` may be null: then the events that are passed go unheard.
+    void Advance(float seconds, const Inputs& inputs, EventQueue* events);
+
+    bool IsIn(int stateHash) const { return Showing().back().state->hash == stateHash; }
+    /// The last one is the current state.
+    std::span<const Playing> Showing() const { return {playing.data(), count}; }
+
+    /// The share of each of a state's motions; they add up to 1.
+    static MotionWeights Weigh(const StateGraph::State& state, std::span<const float> parameters);
+
+private:
+    void CutTo(const StateGraph::State& state);
+    void FadeTo(const StateGraph::Transition& transition);
+    void AdvanceFade(float seconds);
+
+    const StateGraph::Layer* layer;
+    std::array<Playing, 4> playing;
+    std::size_t count = 0;
+    float fadeLeft = 0.0f; ///< Seconds.
+};
+
+} // namespace Engine
