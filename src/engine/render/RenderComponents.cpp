@@ -4,11 +4,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/rig/CameraBrain.h"
 
 namespace Engine {
 
 void RegisterRenderComponents() {
     ComponentTypes::Register<Camera, MeshRenderer, SkinnedMeshRenderer, MeshCombiner, Combinable, SpriteRenderer>();
+    ComponentTypes::Register<ParticleSystem, TrailRenderer, LineRenderer, CameraBrain, VirtualCamera>();
 }
 
 } // namespace Engine
