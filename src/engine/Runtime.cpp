@@ -8,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/rig/CameraBrain.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -19,10 +20,11 @@ Runtime::Runtime(const Setup& setup) {
     if (setup.platform) device.platform = setup.platform;
     ContentFiles::SetRoot(setup.contentFolder);
     Random::Use(std::make_unique<RandomSource>(setup.seed));
-    Animation::RegisterComponents();
     StartAudio(setup.audio);
     RegisterPhysicsComponents();
     RegisterNavigationComponents();
+    RegisterAnimationComponents();
+    RegisterRenderComponents();
     Navigation::SetRepeatable(setup.repeatable);
 }
 

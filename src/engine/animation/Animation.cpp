@@ -10,7 +10,13 @@
 
 #include <algorithm>
 
-namespace Engine::Animation {
+namespace Engine {
+
+void RegisterAnimationComponents() {
+    ComponentTypes::Register<Animator, ClipPlayer, Rig, TwoBoneConstraint>();
+}
+
+namespace Animation {
 namespace {
 
 constexpr float WatchMargin = 5.0f; ///< Metres: the tallest figure with its shadow, and a frame of camera travel.
@@ -33,10 +39,6 @@ struct Watcher {
 };
 
 } // namespace
-
-void RegisterComponents() {
-    ComponentTypes::Register<Animator, ClipPlayer, Rig, TwoBoneConstraint>();
-}
 
 void Step() {
     const Camera* camera = Camera::Main();
@@ -69,4 +71,5 @@ bool IsWatched(const Transform& transform) {
     return !frustum || frustum->Touches({position - WatchMargin, position + WatchMargin});
 }
 
-} // namespace Engine::Animation
+} // namespace Animation
+} // namespace Engine

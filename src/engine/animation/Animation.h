@@ -7,10 +7,11 @@ class ClipPlayer;
 class Rig;
 class Transform;
 
+void RegisterAnimationComponents();
+
 /// The frame's animation pass: animators, then clip players, then rigs, each in the order of their enabling.
 namespace Animation {
 
-void RegisterComponents();
 void Step();
 
 /// For `Animator`, `ClipPlayer` and `Rig`, while they are enabled.

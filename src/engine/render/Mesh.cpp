@@ -1,5 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/animation/Model.h"
+#include "engine/render/Primitives.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,6 +23,11 @@ void Check(const std::string& name, const MeshData& data) {
 }
 
 } // namespace
+
+Asset<Mesh> Mesh::Load(const std::string& name) {
+    const Asset<Mesh> primitive = MakePrimitive(name);
+    return primitive ? primitive : Model::LoadMesh(name);
+}
 
 Mesh::Mesh(std::string meshName, MeshData meshData) : name(std::move(meshName)), data(std::move(meshData)) {
     Check(name, data);
