@@ -22,7 +22,7 @@ class Mesh:
         self.name = name
         self.material = material
         self.points, self.normals, self.colours, self.uvs, self.bones, self.triangles = [], [], [], [], [], []
-        self.bone = None  # What new shapes follow: a joint's name, or a function from position to {name: weight}.
+        self.bone = None  # What new shapes follow: a joint's name, {name: weight}, or a function of position giving that.
         self.random = random.Random(name)
         self._frame = Matrix()
 
@@ -71,10 +71,15 @@ class Mesh:
             self.points.append(points[index])
             self.normals.append(normals[index].normalized() if normals[index].length > 1e-10 else Vector((0, 0, 1)))
             self.colours.append(colours[index].copy())
-            self.bones.append(self.bone(points[index]) if callable(self.bone) else {self.bone: 1})
+            self.bones.append(self._weights_at(points[index]))
             if uvs:
                 self.uvs.append(tuple(uvs[index]))
         self.triangles += [tuple(slots[index] for index in triangle) for triangle in triangles]
+
+    def _weights_at(self, point):
+        if callable(self.bone):
+            return self.bone(point)
+        return self.bone if isinstance(self.bone, dict) else {self.bone: 1}
 
     def _add_bmesh(self, shape, paint, **placement):
         shape.verts.index_update()
@@ -179,6 +184,23 @@ class Mesh:
             faces += [corners, [index + count for index in reversed(corners)]]
         self.faces(front + [point + Vector((0, depth, 0)) for point in front], faces, paint, at, turn, scale, flat)
 
+    def projected(self, places, lift):
+        """The points just in front of what is already built, at (x, z) places and looking along +y."""
+        tree = BVHTree.FromPolygons(self.points, self.triangles)
+        ahead, to_local = (self._frame.to_3x3() @ Vector((0, 1, 0))).normalized(), self._frame.inverted()
+        hits = [tree.ray_cast(self._frame @ Vector((x, -9, z)), ahead)[0] for x, z in places]
+        if any(hit is None for hit in hits):
+            raise ValueError(f"{self.name} has nothing under some of {places}")
+        return [to_local @ (hit - ahead * lift) for hit in hits]
+
+    def decal(self, outline, paint, lift=0.006):
+        """Lays an (x, z) outline onto what is already built. Its middle must see all of its edge."""
+        count = len(outline)
+        points = self.projected([*outline, [sum(axis) / count for axis in zip(*outline)]], lift)
+        fan = [(index, (index + 1) % count, count) for index in range(count)]
+        backward = sum((points[a] - points[c]).cross(points[b] - points[c]).y for a, b, c in fan) > 0
+        self.faces(points, [corners[::-1] for corners in fan] if backward else fan, paint)
+
     def merge(self, other, at=ORIGIN, turn=ORIGIN, scale=1):
         """Adds a copy of another mesh. While `bone` is set, the copy follows that joint."""
         frame = self._frame @ transform(at, turn, scale)
@@ -188,7 +210,7 @@ class Mesh:
         self.normals += [(normal_frame @ normal).normalized() for normal in other.normals]
         self.colours += [colour.copy() for colour in other.colours]
         self.uvs += other.uvs
-        self.bones += [{self.bone: 1}] * len(other.points) if self.bone else other.bones
+        self.bones += [self._weights_at(point) for point in self.points[first:]] if self.bone else other.bones
         self.triangles += [tuple(first + index for index in triangle[::winding]) for triangle in other.triangles]
         return self
 
