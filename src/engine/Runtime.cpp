@@ -12,6 +12,7 @@
 #include "engine/render/rig/CameraBrain.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Interface.h"
 
 namespace Engine {
 
@@ -25,6 +26,7 @@ Runtime::Runtime(const Setup& setup) {
     RegisterNavigationComponents();
     RegisterAnimationComponents();
     RegisterRenderComponents();
+    Interface::RegisterComponents();
     Navigation::SetRepeatable(setup.repeatable);
 }
 
@@ -56,7 +58,7 @@ void Runtime::Step(float seconds) {
     Scene& scene = Scene::Current();
     Time::BeginFrame(seconds);
 
-    // Input and interface events.
+    Interface::HandleInput();
 
     while (Time::BeginPhysicsStep()) {
         Physics::BeginStep();
@@ -79,7 +81,7 @@ void Runtime::Step(float seconds) {
 
     scene.DestroyPending();
 
-    // Layout and drawing.
+    Interface::UpdateLayout();
 }
 
 } // namespace Engine

@@ -1,0 +1,33 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/content/ComponentTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/WorldText.h"
+
+namespace Engine::Interface {
+
+void RegisterComponents() {
+    ComponentTypes::Register<Canvas, CanvasGroup, RectTransform, Image, Text, WorldText>();
+    ComponentTypes::Register<TouchArea, Button, Slider, InputField, Joystick>();
+    ComponentTypes::Register<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
+}
+
+void HandleInput() {
+    UpdateLayout();
+    TouchArea::DispatchTouches();
+}
+
+void UpdateLayout() {
+    Canvas::FitAllToScreen();
+    LayoutGroup::RebuildAll();
+}
+
+} // namespace Engine::Interface

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Text.h"
+
+namespace Engine {
+
+/// A text that stands in the world on its own, without a canvas. Its font size is in centimetres.
+class WorldText final : public Text, private Drawable {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { SetShown(true); }
+    void OnDisable() override { SetShown(false); }
+    void Draw(DrawList& list) override;
+
+    WorldPlacement placement;
+    int sortOrder = 0;
+};
+
+} // namespace Engine
