@@ -50,7 +50,7 @@ def lid():
         for plank, paint in enumerate((WOOD, ("B8682C", "E89848"), ("C07030", "F0A858"), WOOD)):
             arch(m, -WIDTH / 2, WIDTH / 2, 0, paint, plank * 2, plank * 2 + 2)
         frame(m, -0.01)
-        m.box((0, 0, -0.01), (WIDTH, DEPTH, 0.04), "6A3420", 0)
+        m.box((0, 0, -0.01), (WIDTH, DEPTH, 0.04), solid("C42C5C"), 0)
         for _ in m.mirrored():
             arch(m, WIDTH / 2 - 0.24, WIDTH / 2 - 0.06, 0.045, GOLD)
         with m.placed((0, -DEPTH / 2 - 0.02, 0.12), (72, 0, 0)):

@@ -1,11 +1,12 @@
-"""The hover vehicles. The rider stands on each, and the space behind stays clear for the tower of money."""
+"""The hover vehicles. The rider stands on the board and sits on the others, with room behind him for his money."""
 
 from kit import Mesh, Model, solid
 from props.parts import (BACKWARD, BLUE, CYAN, DARK, FORWARD, GOLD, ORANGE, RED, STEEL, WHITE, around, bolt_outline,
                          star_outline)
 
 HOVER = 0.55  # Metres from the ground to the deck, which is every body's origin.
-GRIP = (0.3, -0.5, 0.92)  # Of the left hand, from the deck.
+SEAT = 0.46  # Metres above the deck.
+GRIP = (0.24, -0.47, SEAT + 0.45)  # Of the left hand, from the deck.
 
 
 def handlebar(mesh, foot, paint):
@@ -28,10 +29,10 @@ def hover_pad(mesh, at, radius):
     mesh.torus(at, radius, radius * 0.28, CYAN, 12, 4)
 
 
-def vehicle(body, exhaust):
+def vehicle(body, exhaust, seat=SEAT):
     model = Model()
     model.add(body.bake_occlusion(0.25, 0.4), at=(0, 0, HOVER))
-    model.empty("DriverRoot", "Body")
+    model.empty("DriverRoot", "Body", (0, 0, seat))
     model.empty("Exhaust", "Body", exhaust)
     return model
 
@@ -55,19 +56,19 @@ def board():
     for _ in m.mirrored():
         thruster(m, (0.48, 0.35, -0.06), 0.17, 0.75, WHITE)
         m.prism((0.5, 0.8, 0.06), [(-0.2, 0), (0.14, 0), (0.26, 0.3), (0.12, 0.3)], 0.06, GOLD, (0, -14, 90))
-    return vehicle(m, (0, 1.15, -0.06))
+    return vehicle(m, (0, 1.15, -0.06), seat=0)
 
 
 def scooter():
     paint = ("0CA0B8", "40E4DC")
     m = Mesh("Body", "outlined")
     m.box((0, 0.05, -0.13), (0.95, 1.7, 0.24), paint, 0.42, 2)
-    m.box((0, 0, -0.02), (0.68, 0.85, 0.06), DARK, 0.4)
+    m.box((0, -0.15, 0.16), (0.56, 1.1, 0.42), WHITE, 0.35, 2)
     m.box((0, -0.78, 0.3), (0.9, 0.32, 0.9), paint, 0.45, 2, (-10, 0, 0), 0.62)
     m.box((0, -0.92, 0.36), (0.16, 0.08, 0.66), WHITE, 0.3, turn=(-14, 0, 0))
     m.ball((0, -1.02, -0.04), (0.33, 0.42, 0.24), WHITE, 10, 5)
     m.ball((0, 0.72, 0.05), (0.46, 0.4, 0.3), paint, 10, 5, squareness=0.2)
-    m.box((0, 0.7, 0.33), (0.46, 0.44, 0.12), ("A85A2C", "E09850"), 0.4)
+    m.box((0, 0.15, SEAT - 0.08), (0.62, 1.05, 0.16), ("A85A2C", "E09850"), 0.4, 2)
     handlebar(m, (0, -0.72, 0.6), paint)
     m.ball((0, -0.75, 0.88), (0.12, 0.07, 0.11), ("FFD030", "FFFAC0"))
     for along in (-0.85, 0.5):
@@ -100,7 +101,7 @@ def saucer():
     m.lathe((0, 0, 0), [(0, -0.3), (0.5, -0.28), (1.05, -0.06), (1.2, 0.06)], ("5C2AAE", "8E48E8"), 20)
     m.torus((0, 0, 0.07), 1.17, 0.08, GOLD, 20, 5)
     m.lathe((0, 0, 0), [(1.16, 0.1), (0.95, 0.28), (0.62, 0.42)], ("8E48E8", "CC90FF"), 20)
-    m.lathe((0, 0, 0), [(0.6, 0.42), (0.52, 0.02), (0, 0)], DARK, 14)
+    m.lathe((0, 0, 0), [(0.6, 0.42), (0.52, 0.34), (0, 0.34)], DARK, 14)
     m.torus((0, 0, 0.43), 0.6, 0.08, WHITE, 16, 5)
     m.ball((0, -0.7, 0.5), (0.36, 0.17, 0.26), CYAN, 10, 4)
     handlebar(m, (0, -0.6, 0.45), GOLD)
