@@ -1,0 +1,112 @@
+#include "engine/content/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshCombiner.h"
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Rendering : testing::Test {
+    Testing::Stage stage;
+    Camera& camera = *stage.SpawnJson(R"({"position": [0, 30, -25], "rotation": [50, 0, 0],
+                                          "components": {"Camera": {}}})").GetComponent<Camera>();
+};
+
+/// One triangle, a metre wide and high, that follows one bone.
+Asset<Mesh> Flag(const std::string& bone, float height = 1.0f) {
+    return std::make_shared<Mesh>(bone, MeshData{.positions = {Zero, Up * height, Right},
+                                                 .indices = {0, 1, 2},
+                                                 .skin = std::vector<BoneWeights>(3),
+                                                 .bones = {{bone}}});
+}
+
+TEST_F(Rendering, ProjectsBothWaysAndShowsTheSameWidthOnNarrowScreens) {
+    const Vec3 point(3.0f, 1.0f, 4.0f);
+    const float shareAtNineBySixteen = camera.WorldToScreenPoint(point).x / 540.0f;
+    for (const IVec2 size : {IVec2(540, 960), IVec2(450, 1000), IVec2(768, 1024)}) {
+        stage.platform.screenSize = size;
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        EXPECT_GT(screen.x, size.x / 2);
+        EXPECT_GT(screen.y, size.y / 2);
+        EXPECT_LT(Distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
+        if (size.x == 450) { EXPECT_NEAR(screen.x / 450.0f, shareAtNineBySixteen, 1e-4f); }
+    }
+}
+
+TEST_F(Rendering, KnowsWhatIsVisibleWithoutDrawing) {
+    SceneObject& cube = stage.SpawnJson(R"({"components": {"MeshRenderer": {"mesh": "primitives/cube"}}})");
+    const Renderer& renderer = *cube.GetComponent<Renderer>();
+    const std::pair<Vec3, bool> cases[] = {
+        {Zero, true}, {{7, 0, 0}, true}, {{9, 0, 0}, false}, {{0, 0, 30}, false}, {{0, 60, -50}, false}};
+    for (const auto& [position, visible] : cases) {
+        cube.GetTransform().SetPosition(position);
+        EXPECT_EQ(renderer.IsVisible(), visible) << position.x << ", " << position.z;
+    }
+    camera.GetTransform().Translate({0, 60, -50});
+    EXPECT_TRUE(renderer.IsVisible());
+    cube.SetActive(false);
+    EXPECT_FALSE(renderer.IsVisible());
+}
+
+TEST_F(Rendering, AnOwnMaterialLeavesTheSharedOneAlone) {
+    Renderer& renderer = *stage.SpawnJson(R"({"components": {"MeshRenderer": {"material": "materials/glow"}}})").GetComponent<Renderer>();
+    renderer.OwnMaterial()->SetColor(Property::Tint, {1, 0, 0, 1});
+    EXPECT_EQ(renderer.OwnMaterial()->GetColor(Property::Tint), Color(1, 0, 0, 1));
+    EXPECT_EQ(LoadAsset<Material>("materials/glow")->GetColor(Property::Tint), White);
+}
+
+TEST_F(Rendering, CombinedPartsFollowTheirBonesAndCanBeSwapped) {
+    SceneObject& body = stage.SpawnJson(R"({"components": {"MeshCombiner": {}}, "children": [
+        {"name": "Neck", "position": [0, 5, 0]}, {"name": "Ankle"},
+        {"name": "Hat", "components": {"SkinnedMeshRenderer": {}, "Combinable": {}}},
+        {"name": "Boot", "components": {"SkinnedMeshRenderer": {}, "Combinable": {}}}]})");
+    const auto wear = [&](const char* part, Asset<Mesh> mesh) {
+        stage.Find<SkinnedMeshRenderer>(part).SetSharedMesh(std::move(mesh));
+        stage.Find<Combinable>(part).ClearCache();
+        stage.Find<Combinable>(part).RefreshStatus();
+        stage.Step();
+        return body.GetComponent<MeshCombiner>()->WorldBounds();
+    };
+    EXPECT_EQ(wear("Hat", Flag("Neck")).min.y, 5.0f);
+    EXPECT_EQ(wear("Boot", Flag("Ankle")).Size().y, 6.0f);
+    EXPECT_EQ(wear("Hat", Flag("Neck", 3.0f)).Size().y, 8.0f);
+    EXPECT_FALSE(stage.Find<SkinnedMeshRenderer>("Hat").IsEnabled());
+    EXPECT_EQ(stage.log.Problems(), "");
+}
+
+TEST_F(Rendering, ADamagedImageIsRefusedByName) {
+    const std::string path = stage.data.Path() + "sound.png";
+    ASSERT_TRUE(SavePng(Bitmap(3, 2, Color32{}), path));
+    const std::string sound = stage.data.Read("sound.png");
+    ContentFiles::Provide("sound.png", sound);
+    EXPECT_EQ(LoadAsset<Sprite>("sound")->Size(), Vec2(3, 2));
+
+    std::string flipped = sound;
+    flipped[sound.size() - 20] ^= 1;
+    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() - 13), flipped}) {
+        ContentFiles::Provide("bad.png", bytes);
+        EXPECT_THAT([] { LoadAsset<Sprite>("bad"); }, ThrowsMessage<ContentError>(HasSubstr("bad.png")));
+    }
+    EXPECT_FALSE(SavePng(Bitmap(1, 1), "/dev/full"));
+}
+
+TEST(Meshes, RefuseListsThatDoNotFit) {
+    const MeshData cases[] = {
+        {.positions = {Zero}, .indices = {0, 0, 1}},
+        {.positions = {Zero}, .indices = {0, 0}},
+        {.positions = {Zero, One}, .normals = {Up}},
+        {.positions = {Zero}, .skin = {BoneWeights{}}},
+    };
+    for (const MeshData& data : cases) EXPECT_THROW(Mesh("bad", data), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Engine
