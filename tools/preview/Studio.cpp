@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace Preview {
@@ -35,13 +36,15 @@ SceneObject& Spawn(const Subject& subject) {
 
 Transform& SpawnLawn() {
     return SpawnJson(R"({"rotation": [90, 0, 0], "scale": 400, "components": {"MeshRenderer":
-        {"mesh": "primitives/quad", "material": "materials/ground", "color": "#86D440"}}})").GetTransform();
+        {"mesh": "primitives/quad", "material": "materials/ground", "color": "#86D440"}}})")
+        .GetTransform();
 }
 
 /// Something without a mesh, such as an effect, counts as the size of a character.
 BoundingBox BoundsOf(SceneObject& object) {
     BoundingBox bounds;
-    for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>()) bounds.Include(renderer->WorldBounds());
+    for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>())
+        bounds.Include(renderer->WorldBounds());
     return bounds.IsEmpty() ? BoundingBox{{-1.0f, -0.5f, -1.0f}, {1.0f, 1.5f, 1.0f}} : bounds;
 }
 
@@ -84,7 +87,8 @@ void Studio::ShootTogether() {
 }
 
 void Studio::ShootMoments(const Subject& lead) {
-    const float seconds = request.seconds.value_or(lead.clip.empty() ? 0.0f : LoadAsset<AnimationClip>(lead.clip)->length);
+    const float seconds =
+        request.seconds.value_or(lead.clip.empty() ? 0.0f : LoadAsset<AnimationClip>(lead.clip)->length);
     const float interval = seconds / static_cast<float>(request.frames);
     const int steps = std::max(CeilToInt(interval / LongestStep), 1);
     for (int frame = 0; frame < request.frames; ++frame) {
@@ -109,7 +113,8 @@ void Studio::PrintFrameTime() {
         times.emplace_back(std::chrono::steady_clock::now() - start);
     }
     std::ranges::sort(times);
-    fmt::print("a frame takes {:.1f} ms (median), {:.1f} ms (best)\n", times[times.size() / 2].count(), times.front().count());
+    fmt::print("a frame takes {:.1f} ms (median), {:.1f} ms (best)\n", times[times.size() / 2].count(),
+               times.front().count());
 }
 
 } // namespace Preview
