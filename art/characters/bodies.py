@@ -60,7 +60,7 @@ def skirt(mesh, paint, hem=0.42, flare=0.4):
 
 
 def belt(mesh, paint=LEATHER, buckle=GOLD, radius=0.315):
-    barrel_shape(mesh, [(0.25, 0.63), (radius, 0.64), (radius + 0.005, 0.73), (0.25, 0.745)], paint)
+    barrel_shape(mesh, [(0.25, 0.63), (radius, 0.64), (radius + 0.005, 0.735), (0, 0.75)], paint)
     mesh.box((0, -radius * 0.78, 0.685), (0.15, 0.05, 0.125), buckle)
 
 
@@ -82,13 +82,15 @@ def thickened(build, *radii):
     return [radius * build.limbs for radius in radii]
 
 
-def fists(mesh, build, paint, cuff=None, size=1, cuff_length=0.3):
+def fists(mesh, build, paint, cuff=None, size=1, cuff_length=0.3, fingers=False):
     _, elbow, hand = build.arm
     size *= build.limbs
     for side in mesh.mirrored():
         mesh.bone = side + "Hand"
         with mesh.placed(hand, (0, -25, 0), size):
-            mesh.ball((0, 0, 0), (0.11, 0.122, 0.12), paint, 8, 5, squareness=0.2)
+            mesh.ball((0, 0, 0), (0.105, 0.12, 0.115), paint, 8, 4, squareness=0.2)
+            for y in (-0.072, 0, 0.072) if fingers else ():
+                mesh.ball((-0.01, y, -0.075), (0.1, 0.07, 0.048), paint, 6, 3, (90, 0, 0), squareness=0.2)
             mesh.ball((-0.055, -0.095, 0.025), (0.048, 0.058, 0.06), paint, 5, 3)
         if cuff:
             mesh.bone = side + "Forearm"
@@ -144,7 +146,7 @@ def boots(mesh, build, paint, sole, top=None, height=0.29, toe=None):
         mesh.lathe((0, -0.06, 0), [(0, 0), (0.2, 0), (0.2, 0.05), (0.17, 0.055)], sole, **shape)
         mesh.lathe((0, -0.06, 0), [(0.19, 0.045), (0.18, 0.125), (0.12, 0.18), (0, 0.195)], paint, **shape)
         if toe:
-            mesh.lathe((0, -0.17, 0), [(0.13, 0.045), (0.125, 0.135), (0.08, 0.19), (0, 0.2)], toe, 8, scale=(1, 0.8, 1),
+            mesh.lathe((0, -0.19, 0), [(0.125, 0.045), (0.118, 0.125), (0.07, 0.175), (0, 0.18)], toe, 8, scale=(1, 0.62, 1),
                        squareness=0.3)
         mesh.bone = side + "Shin"
         mesh.lathe((0, 0, 0), [(0.1, 0.11), (0.118, height), (0, height)], paint)

@@ -160,7 +160,7 @@ def mechanic(mesh, build):
         mesh.decal(oval(-0.25, -0.15, 0.055, 0.022, 6), solid("8A6C74"))
         cap(mesh, (40, 30, -4, -38), hair, 0.035)
         cap(mesh, (38, 36, 22, 8), DENIM, 0.07)
-        mesh.ball((0.2, -0.36, 0.33), (0.27, 0.26, 0.035), yellow, 10, 3, (-22, 0, 28))
+        mesh.ball((0.12, -0.4, 0.27), (0.3, 0.28, 0.04), yellow, 10, 3, (-10, 0, 16))
         mesh.ball((0, 0, 0.43), 0.05, yellow, 6, 3)
         for _ in mesh.mirrored():
             lock(mesh, (0.34, -0.05, 0.14), (0.45, -0.05, 0.11), (0.57, -0.02, 0.16), 0.075, hair)
@@ -179,4 +179,4 @@ def mechanic(mesh, build):
     bodies.boots(mesh, build, LEATHER, SLATE, toe=STEEL)
     with in_right_hand(mesh, build):
         half = [(0.045, -0.18), (0.045, 0.34), (0.15, 0.43), (0.15, 0.56), (0.07, 0.65), (0.06, 0.48)]
-        mesh.prism((0, 0, 0), half + [(-x, z) for x, z in reversed(half)], 0.06, STEEL, (90, 0, 0))
+        mesh.prism((0, 0, 0), half + [(-x, z) for x, z in reversed(half)], 0.08, STEEL, (90, 0, 0))

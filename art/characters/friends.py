@@ -41,7 +41,7 @@ def gesture(base, performance):
 
 def waving(base, time):
     flap = wave(time, 3.5)
-    return stance(base, left=(0.72 + 0.13 * flap, -0.2, 1.44 - 0.06 * flap), spine=(-4, -9 + 1.5 * flap, 0),
+    return stance(base, left=(0.78 + 0.12 * flap, -0.14, 1.42 - 0.09 * flap), spine=(-4, -9 + 1.5 * flap, 0),
                   head=(-12, -7, 0), hips=(0.03, 0, 0))
 
 

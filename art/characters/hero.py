@@ -9,6 +9,8 @@ from .skeleton import Figure
 
 MONEY_PLACE = Vector((0, 0.66, 0.72))
 WEAPON_ROOT = Vector((0, 0, 0.8))
+FRONT_VIEW = {"yaw": -22, "pitch": 10}
+ICON_VIEWS = {"Gloves": {"yaw": -55, "pitch": 18, "roll": 18, "margin": 0.1}, "Boots": {"yaw": -52, "pitch": 20}}
 
 
 def worn(part, look):
@@ -39,12 +41,12 @@ def make_wardrobe():
 
 
 def displayed(part, look):
-    """A part as its icon shows it: the gloves are brought together."""
+    """A part as its icon shows it: of the gloves only one, as a raised fist."""
     mesh = make_part(part, look)
     if part == "Gloves":
-        for point in mesh.points:
-            point.x -= 0.38 if point.x > 0 else -0.38
-        mesh = Mesh(part).merge(mesh, turn=(0, 180, 0))
+        mesh.triangles = [corners for corners in mesh.triangles if mesh.points[corners[0]].x > 0]
+        mesh.points = [Vector((abs(x), y, z)) for x, y, z in mesh.points]
+        mesh = Mesh(part).merge(mesh, turn=(0, 205, 0))
     return Model(mesh)
 
 
@@ -53,5 +55,5 @@ def save_hero():
     save_model("hero_looks", make_wardrobe())
     for look, name in enumerate(LOOKS):
         for part in PARTS:
-            save_icon(f"{part}_{name}".lower(), displayed(part, look), yaw=-22, pitch=20 if part == "Boots" else 10)
-    save_icon("hero", make_hero().frozen("Idle"), yaw=-18, pitch=14, window=((0, 0, 1.55), 1.3))
+            save_icon(f"{part}_{name}".lower(), displayed(part, look), **ICON_VIEWS.get(part, FRONT_VIEW))
+    save_icon("hero", Model(make_part("Head", 0), make_part("Torso", 0)), **FRONT_VIEW)

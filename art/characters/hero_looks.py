@@ -13,7 +13,7 @@ from .skeleton import Build
 BUILD = Build()
 LOOKS = ("0", "1", "2", "3", "4", "Special")
 
-HAIR = ("7A3012", "D8742A")
+HAIR = ("642410", "B0541E")
 ORANGE = ("F0620E", "FF9A24")
 TEAL = ("0E9CC0", "28DCE8")
 BLUE = ("2444B0", "3C78F0")
@@ -53,7 +53,7 @@ def wing(mesh, at, size, paint):
 
 def tousled_hair(mesh):
     cap(mesh, (36, 33, 2, -38), HAIR, 0.045)
-    bright = ("A84A18", "F09A3C")
+    bright = ("8A3814", "E08432")
     for root, middle, tip, thickness in (
             ((0.02, -0.14, 0.28), (0.04, -0.32, 0.37), (0.13, -0.43, 0.56), 0.14),
             ((-0.17, -0.14, 0.27), (-0.2, -0.3, 0.32), (-0.19, -0.45, 0.43), 0.115),
@@ -61,7 +61,9 @@ def tousled_hair(mesh):
             ((0, 0, 0.3), (-0.03, -0.04, 0.44), (0.03, 0.06, 0.61), 0.135),
             ((0.16, 0.08, 0.28), (0.25, 0.12, 0.37), (0.37, 0.25, 0.46), 0.115),
             ((-0.16, 0.04, 0.28), (-0.27, 0.06, 0.36), (-0.41, 0.15, 0.45), 0.115),
-            ((0, 0.18, 0.24), (-0.02, 0.29, 0.32), (-0.04, 0.44, 0.4), 0.115)):
+            ((0, 0.18, 0.24), (-0.02, 0.29, 0.32), (-0.04, 0.46, 0.42), 0.12),
+            ((0.17, 0.2, 0.1), (0.23, 0.33, 0.13), (0.33, 0.47, 0.18), 0.11),
+            ((-0.17, 0.2, 0.1), (-0.23, 0.33, 0.13), (-0.33, 0.47, 0.16), 0.11)):
         lock(mesh, root, middle, tip, thickness, bright)
     for _ in mesh.mirrored():
         lock(mesh, (0.37, -0.1, 0.16), (0.39, -0.12, 0.05), (0.38, -0.15, -0.08), 0.05, HAIR)
@@ -150,7 +152,7 @@ def gloves(mesh, look):
     paint, cuff, stud = ((FAIR, TEAL, None), (TAN, CREAM, None), (SLATE, TEAL, ORANGE), (STEEL, BLUE, GOLD),
                          (GOLD, RUBY, TEAL), (PEARL, VIOLET, NEON))[look]
     size = 0.95 + 0.055 * look
-    bodies.fists(mesh, BUILD, paint, cuff, size, 0.16 + 0.08 * min(look, 4))
+    bodies.fists(mesh, BUILD, paint, cuff, size, 0.16 + 0.08 * min(look, 4), fingers=True)
     _, elbow, hand = BUILD.arm
     for side in mesh.mirrored():
         if stud:
@@ -193,9 +195,9 @@ def rack(mesh):
     """The pack and shelf that the money stands on. It rides on the hips, so that aiming does not swing it."""
     mesh.bone = "Hips"
     mesh.box((0, 0.32, 0.88), (0.44, 0.24, 0.42), TEAL, 0.3)
-    mesh.box((0, 0.56, 0.69), (0.66, 0.4, 0.06), ("C88040", "F4BC70"), 0.3)
-    for _ in mesh.mirrored():
-        mesh.tube([(0.26, 0.4, 1.14), (0.26, 0.4, 0.7), (0.26, 0.46, 0.64), (0.26, 0.78, 0.66)], 0.034, LEATHER, 4)
+    mesh.box((0, 0.58, 0.695), (0.62, 0.36, 0.05), CREAM, 0)
+    half = [(0.25, 0.38, 1.12), (0.31, 0.4, 0.76), (0.33, 0.47, 0.69), (0.33, 0.72, 0.69), (0.26, 0.78, 0.69)]
+    mesh.tube(half + [(-x, y, z) for x, y, z in reversed(half)], 0.04, GOLD, 4)
 
 
 PARTS = {"Head": head, "Torso": torso, "Gloves": gloves, "Legs": legs, "Boots": boots}

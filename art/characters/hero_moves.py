@@ -8,11 +8,11 @@ from .skeleton import STANDING, UPPER_BODY
 
 # For each gun: its name in clips and nodes, where the right hand holds it, and the strength and seconds of its kick.
 GUN_HOLDS = {
-    "pistol": ("Pistol", (-0.16, -0.44, 0.88), 0.7, 0.27),
-    "shotgun": ("Shotgun", (-0.15, -0.3, 0.84), 1.3, 0.45),
-    "minigun": ("Minigun", (-0.2, -0.32, 0.76), 0.35, 0.14),
-    "tesla_gun": ("TeslaGun", (-0.15, -0.33, 0.82), 0.9, 0.4),
-    "grenade_launcher": ("GrenadeLauncher", (-0.17, -0.33, 0.8), 1.4, 0.5),
+    "pistol": ("Pistol", (-0.17, -0.38, 0.85), 0.7, 0.27),
+    "shotgun": ("Shotgun", (-0.18, -0.33, 0.8), 1.3, 0.45),
+    "minigun": ("Minigun", (-0.22, -0.35, 0.74), 0.35, 0.14),
+    "tesla_gun": ("TeslaGun", (-0.17, -0.35, 0.77), 0.9, 0.4),
+    "grenade_launcher": ("GrenadeLauncher", (-0.19, -0.35, 0.77), 1.4, 0.5),
 }
 HEADINGS = {"Run": (0, -1), "RunBack": (0, 1), "RunLeft": (1, 0), "RunRight": (-1, 0)}
 

@@ -49,11 +49,11 @@ def running(base, heading=(0, -1), arm_swing=1, weapon_swing=1, waddle=1):
             feet[f"{side}_toe"] = (pitch * (0.3 if across else -back), 0, 4 * sign + 30 * across)
         pump, carry = swing * arm_swing, swing * weapon_swing
         return nudged(stance(base, **feet), hips=(0, 0, 0.055 * bounce), squash=-0.035 * late,
-                      tilt=(-7 * back, 6 * across + 3 * waddle * wave(time, 1, 0.4), -7 * swing),
+                      tilt=(-10 * back, 6 * across + 3 * waddle * wave(time, 1, 0.4), -7 * swing),
                       spine=(-5 * back - 3 * late, 0, 7 * swing + 12 * pump),
-                      head=(9 * back + 4 * late, -3 * across, -9 * pump),
-                      left=(-0.03, 0.3 * pump, 0.16 * arm_swing - 0.1 * pump),
-                      right=(0.03 * weapon_swing, -0.3 * carry, 0.16 * weapon_swing + 0.1 * carry),
+                      head=(11 * back + 4 * late, -3 * across, -9 * pump),
+                      left=(-0.03, 0.38 * pump, 0.2 * arm_swing - 0.12 * pump),
+                      right=(0.03 * weapon_swing, -0.38 * carry, 0.2 * weapon_swing + 0.12 * carry),
                       grip=(7 * late - 14 * carry, 0, 0))
 
     return at

@@ -16,7 +16,7 @@ def spiked_club():
     for index in range(8):
         with club.placed((0, -0.55 - 0.18 * (index % 2), 0), (0, 45 * index, 0)):
             club.cone((0, 0, 0.13), 0.06, 0.16, WHITE, 4)
-    return Weapon(club, (0, -0.75, 0))
+    return Weapon(club, (0, -0.75, 0)).enlarged(1.15)
 
 
 def revolver():
@@ -25,7 +25,7 @@ def revolver():
     band(gun, (0, -0.05, 0.17), 0.115, 0.2, GOLD, 6)
     barrel(gun, (0, -0.2, 0.19), [(0.06, 0), (0.06, 0.3)], STEEL, 6)
     muzzle(gun, (0, -0.48, 0.19), 0.075, 0.09, RED, sides=6)
-    return Weapon(gun, (0, -0.6, 0.19))
+    return Weapon(gun, (0, -0.6, 0.19)).enlarged(1.2)
 
 
 def held_bomb():
@@ -41,7 +41,7 @@ def rifle():
     gun.cylinder((-0.07, -0.17, -0.02), 0.14, 0.14, GOLD, 8, (0, 90, 0))
     barrel(gun, (0, -0.5, 0.17), [(0.05, 0), (0.05, 0.26)], STEEL, 6)
     muzzle(gun, (0, -0.74, 0.17), 0.075, 0.11, STEEL, sides=6)
-    return Weapon(gun, (0, -0.88, 0.17), (0.1, -0.24, 0.03))
+    return Weapon(gun, (0, -0.88, 0.17), (0.1, -0.24, 0.03)).enlarged(1.2)
 
 
 def blunderbuss():
@@ -50,7 +50,7 @@ def blunderbuss():
     barrel(gun, (0, -0.02, 0.18), [(0, 0), (0.1, 0.03), (0.085, 0.42), (0.12, 0.6)], GOLD)
     muzzle(gun, (0, -0.6, 0.18), 0.115, 0.17, GOLD, 1.9)
     band(gun, (0, -0.3, 0.17), 0.115, 0.06, IRON)
-    return Weapon(gun, (0, -0.8, 0.18), (0.14, -0.22, 0.03))
+    return Weapon(gun, (0, -0.8, 0.18), (0.14, -0.22, 0.03)).enlarged(1.15)
 
 
 def sniper_rifle():
@@ -70,7 +70,7 @@ def chain_gun():
     gun.cylinder((-0.14, -0.16, -0.16), 0.16, 0.28, IRON, 10, (0, 90, 0))
     with gun.placed((0, -0.36, 0.08)):
         barrel_cluster(gun, GOLD)
-    return Weapon(gun, (0, -1, 0.08), (0.24, -0.16, 0.04))
+    return Weapon(gun, (0, -1, 0.08), (0.24, -0.16, 0.04)).enlarged(1.15)
 
 
 def rocket_launcher():
@@ -82,7 +82,7 @@ def rocket_launcher():
     for x, z in ((-0.1, 0.1), (0.1, 0.1), (0, 0.28)):
         barrel(gun, (x, -0.62, z), [(0.095, 0), (0.095, 0.1)], WHITE)
         barrel(gun, (x, -0.72, z), [(0.1, 0), (0.075, 0.1), (0, 0.19)], RED)
-    return Weapon(gun, (0, -0.92, 0.18), (0.26, -0.16, 0.02))
+    return Weapon(gun, (0, -0.92, 0.18), (0.26, -0.16, 0.02)).enlarged(1.15)
 
 
 def ray_gun():

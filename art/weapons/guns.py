@@ -20,7 +20,7 @@ def pistol():
     gun.box((0, 0.09, 0.28), (0.06, 0.1, 0.08), IRON, turn=(30, 0, 0))
     gun.torus((0, -0.1, 0.04), 0.065, 0.018, IRON, 6, 3, (0, 90, 0))
     muzzle(gun, (0, -0.43, 0.19), 0.08, 0.12, ORANGE, 1.1)
-    return Weapon(gun, (0, -0.58, 0.19))
+    return Weapon(gun, (0, -0.58, 0.19), (0.1, 0, -0.03)).enlarged(1.25)
 
 
 def shotgun():
@@ -34,7 +34,7 @@ def shotgun():
     for _ in gun.mirrored():
         barrel(gun, (0.07, -0.2, 0.19), [(0.072, 0), (0.072, 0.56)], STEEL)
         muzzle(gun, (0.08, -0.73, 0.19), 0.075, 0.14, ORANGE, 1.3)
-    return Weapon(gun, (0, -0.9, 0.19), (0.12, -0.24, 0.02))
+    return Weapon(gun, (0, -0.9, 0.19), (0.12, -0.2, 0.02)).enlarged(1.25)
 
 
 def barrel_cluster(mesh, trim):
@@ -56,7 +56,7 @@ def minigun():
     gun.tube([(0, -0.02, 0.24), (0, -0.07, 0.37), (0, -0.25, 0.37), (0, -0.3, 0.24)], 0.03, IRON, 5)
     barrels = Mesh("Barrel", "outlined")
     barrel_cluster(barrels, ORANGE)
-    return Weapon(gun, (0, -1, 0.1), (0.22, -0.2, 0.06), [(barrels, {"at": (0, -0.35, 0.1)})])
+    return Weapon(gun, (0, -1, 0.1), (0.22, -0.2, 0.06), [(barrels, {"at": (0, -0.35, 0.1)})]).enlarged(1.2)
 
 
 def tesla_gun():
@@ -72,7 +72,7 @@ def tesla_gun():
         gun.tube([(0.12, -0.18, 0.17), (0.24, -0.42, 0.17), (0.23, -0.7, 0.17), (0.13, -0.9, 0.17)],
                  [0.04, 0.04, 0.04, 0], GOLD, 5)
         gun.disc((0.162, -0.08, 0.17), 0.06, solid("8CFAFF"), 8, (0, 90, 0))
-    return Weapon(gun, (0, -0.9, 0.17), (0.13, -0.22, 0.04))
+    return Weapon(gun, (0, -0.9, 0.17), (0.13, -0.19, 0.04)).enlarged(1.25)
 
 
 def grenade_launcher():
@@ -91,7 +91,7 @@ def grenade_launcher():
             muzzle(tube, (0, -0.36, 0), 0.17, 0.16, ORANGE, 1.2, 10)
     mount = {"at": (0, -0.28, 0.15), "turn": (78, 0, 0), "scale": MORTAR_MOUNT_SCALE}
     mouth = transform(mount["at"], mount["turn"]) @ Vector((0, 0, 0.56))
-    return Weapon(gun, mouth[:], (0.17, -0.2, 0), [(tube, mount)])
+    return Weapon(gun, mouth[:], (0.17, -0.2, 0), [(tube, mount)]).enlarged(1.25)
 
 
 GUNS = {"pistol": pistol, "shotgun": shotgun, "minigun": minigun, "tesla_gun": tesla_gun,

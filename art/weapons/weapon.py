@@ -3,6 +3,7 @@
 from dataclasses import dataclass, field
 
 from kit import Mesh, Model
+from mathutils import Vector
 
 FORWARD = (90, 0, 0)  # Lays a lathe's axis along the barrel.
 
@@ -22,6 +23,15 @@ class Weapon:
     muzzle: tuple
     fore_grip: tuple = (0.13, 0, -0.03)  # Where the left hand goes.
     moving_parts: list = field(default_factory=list)  # (mesh, placement of its mount)
+
+    def enlarged(self, factor):
+        """A bigger copy that reads from afar. The fore grip only moves outward, so that short arms still reach it."""
+        def grown(mesh):
+            return Mesh(mesh.name, mesh.material).merge(mesh, scale=factor)
+
+        parts = [(grown(mesh), {**mount, "at": Vector(mount["at"]) * factor}) for mesh, mount in self.moving_parts]
+        x, y, z = self.fore_grip
+        return Weapon(grown(self.body), Vector(self.muzzle) * factor, (x * factor, y, z), parts)
 
     def model(self):
         model = Model(self.body.bake_occlusion(0.1))
