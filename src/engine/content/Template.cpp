@@ -25,6 +25,7 @@ private:
         Fields fields(node);
         if (const auto nested = fields.Take("template")) Nest(*nested, object);
         if (const auto model = fields.Take("model")) Expand(*model, object);
+        if (const auto mixins = fields.Take("mixins")) MixIn(*mixins, object);
         ApplyIdentity(fields, object);
         ApplyPose(fields, object.GetTransform());
         if (const auto components = fields.Take("components")) AddComponents(*components, object);
@@ -47,6 +48,11 @@ private:
         Asset<Model> model;
         Read(name, model);
         if (model) model->Expand(object);
+    }
+
+    /// Files that add to what is there by then, such as a ragdoll for any model with the same bones.
+    void MixIn(const Value& names, SceneObject& object) {
+        for (std::size_t index = 0; index < names.Length(); ++index) Nest(names.Item(index), object);
     }
 
     static void ApplyIdentity(Fields& fields, SceneObject& object) {

@@ -12,7 +12,7 @@ inline btVector3 ToBullet(const Vec3& vector) {
     return {vector.x, vector.y, vector.z};
 }
 
-inline btTransform ToBullet(const Pose& pose) {
+inline btTransform ToBullet(const RigidPose& pose) {
     const Quat& turn = pose.rotation;
     return btTransform(btQuaternion(turn.x, turn.y, turn.z, turn.w), ToBullet(pose.position));
 }
@@ -21,7 +21,7 @@ inline Vec3 FromBullet(const btVector3& vector) {
     return {vector.x(), vector.y(), vector.z()};
 }
 
-inline Pose FromBullet(const btTransform& transform) {
+inline RigidPose FromBullet(const btTransform& transform) {
     const btQuaternion turn = transform.getRotation();
     return {FromBullet(transform.getOrigin()), Quat(turn.w(), turn.x(), turn.y(), turn.z())};
 }

@@ -26,11 +26,11 @@ void CharacterJoint::OnCreate() {
         restRotation = glm::conjugate(connectedBody->GetTransform().Rotation()) * GetTransform().Rotation();
 }
 
-JointSettings CharacterJoint::Settings(const Pose& parentCenter, const Pose& ownCenter) const {
+JointSettings CharacterJoint::Settings(const RigidPose& parentCenter, const RigidPose& ownCenter) const {
     const Quat axes = LookRotation(glm::cross(axis, swingAxis), glm::cross(glm::cross(axis, swingAxis), axis));
     const Vec3 pivot = GetTransform().Position();
-    const Pose atRest{pivot, connectedBody->GetTransform().Rotation() * restRotation * axes};
-    const Pose now{pivot, GetTransform().Rotation() * axes};
+    const RigidPose atRest{pivot, connectedBody->GetTransform().Rotation() * restRotation * axes};
+    const RigidPose now{pivot, GetTransform().Rotation() * axes};
     const Rigidbody& body = *GetComponent<Rigidbody>();
     return {.parentFrame = parentCenter.Inverse() * atRest,
             .childFrame = ownCenter.Inverse() * now,

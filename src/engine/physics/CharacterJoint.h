@@ -30,7 +30,7 @@ private:
 
     void OnCreate() override;
     /// The arguments are where the two bodies' centres are now.
-    JointSettings Settings(const Pose& parentCenter, const Pose& ownCenter) const;
+    JointSettings Settings(const RigidPose& parentCenter, const RigidPose& ownCenter) const;
 
     Ref<Rigidbody> connectedBody; ///< When left out, the nearest one above.
     Vec3 axis = Right;            ///< What the limb bends about, in its own space.

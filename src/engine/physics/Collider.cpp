@@ -62,7 +62,7 @@ void ConvexCollider::Describe(Fields& fields) {
     fields("center", center);
 }
 
-Pose ConvexCollider::WorldPose() const {
+RigidPose ConvexCollider::WorldPose() const {
     return {GetTransform().TransformPoint(center), GetTransform().Rotation()};
 }
 

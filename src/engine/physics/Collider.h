@@ -54,7 +54,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    Pose WorldPose() const;
+    RigidPose WorldPose() const;
     Vec3 WorldScale() const; ///< Never negative.
 
 private:

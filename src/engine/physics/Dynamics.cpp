@@ -106,12 +106,12 @@ void Dynamics::MirrorSolids(std::span<Collider* const> colliders) {
 void Dynamics::ReadScene(const Body& body) {
     Rigidbody& rigidbody = *body.rigidbody;
     if (std::exchange(rigidbody.changed, false)) body.simulated->Drive(rigidbody.Settings(), rigidbody.motion);
-    if (const Pose& pose = body.collider->WorldShape().pose; pose != body.placed) body.simulated->Teleport(pose);
+    if (const RigidPose& pose = body.collider->WorldShape().pose; pose != body.placed) body.simulated->Teleport(pose);
 }
 
 void Dynamics::WriteScene(Body& body) {
     Transform& transform = body.rigidbody->GetTransform();
-    const Pose center = body.simulated->CurrentPose();
+    const RigidPose center = body.simulated->CurrentPose();
     transform.SetPositionAndRotation(center.position - center.rotation * (body.collider->Center() * transform.Scale()),
                                      center.rotation);
     body.placed = body.collider->WorldShape().pose;

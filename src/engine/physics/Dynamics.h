@@ -24,7 +24,7 @@ private:
         int depth = 0; ///< In the tree of objects.
         Ref<ConvexCollider> collider;
         std::unique_ptr<SimulatedBody> simulated; ///< Null while it lacks an enabled collider.
-        Pose placed;                              ///< Of the collider, as the last step left it.
+        RigidPose placed;                         ///< Of the collider, as the last step left it.
     };
 
     struct Joint {

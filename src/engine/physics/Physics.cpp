@@ -24,7 +24,7 @@ std::span<Collider*> Overlap(const Shape& volume, LayerMask layers, std::span<Co
     };
     std::size_t count = 0;
     for (Collider* collider : PhysicsWorld::Current().Colliders()) {
-        if (!MayTouch(*collider, layers, bounds) || !Touch(volume, collider->WorldShape())) continue;
+        if (!MayTouch(*collider, layers, bounds) || !Touching(volume, collider->WorldShape())) continue;
         const auto place = std::ranges::upper_bound(buffer.first(count), remoteness(collider), {}, remoteness);
         if (place == buffer.end()) continue;
         count = std::min(count + 1, buffer.size());

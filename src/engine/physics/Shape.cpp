@@ -25,12 +25,12 @@ struct Core final : btBoxShape {
 
 /// Conservative advancement: the mover can always go as far as the plane that separates the two.
 std::optional<Impact> Advance(const Shape& mover, const Vec3& motion, const btConvexShape& target,
-                              const Pose& targetPose, float targetRadius) {
+                              const RigidPose& targetPose, float targetRadius) {
     const Core core(mover);
     const btTransform targetTransform = ToBullet(targetPose);
     Impact impact;
     for (int i = 0; i < MaxAdvances; ++i) {
-        const Pose pose{mover.pose.position + motion * impact.fraction, mover.pose.rotation};
+        const RigidPose pose{mover.pose.position + motion * impact.fraction, mover.pose.rotation};
         btGjkEpaSolver2::sResults nearest;
         const bool coresApart = btGjkEpaSolver2::Distance(&core, ToBullet(pose), &target, targetTransform,
                                                           btVector3(1.0f, 0.0f, 0.0f), nearest);
@@ -93,7 +93,7 @@ std::optional<Impact> Sweep(const Shape& mover, const Vec3& motion, const Shape&
     return search.earliest;
 }
 
-bool Touch(const Shape& first, const Shape& second) {
+bool Touching(const Shape& first, const Shape& second) {
     if (first.mesh) return !second.mesh && Sweep(second, Vec3(0.0f), first);
     return Sweep(first, Vec3(0.0f), second).has_value();
 }

@@ -11,21 +11,21 @@ namespace Engine {
 class TriangleMesh;
 
 /// A place and a turn, without scale. `outer * inner` applies `inner` first.
-struct Pose {
+struct RigidPose {
     Vec3 position{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    Pose operator*(const Pose& inner) const {
+    RigidPose operator*(const RigidPose& inner) const {
         return {position + rotation * inner.position, rotation * inner.rotation};
     }
-    bool operator==(const Pose&) const = default;
-    Pose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
+    bool operator==(const RigidPose&) const = default;
+    RigidPose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
 };
 
 /// A solid in world space: a box grown by a radius, or else a triangle mesh.
 /// A sphere has no extents, a capsule has one, a box has no radius and a point has neither.
 struct Shape {
-    Pose pose;
+    RigidPose pose;
     Vec3 halfExtents{0.0f};
     float radius = 0.0f;
     std::shared_ptr<const TriangleMesh> mesh; ///< When set, the other fields are unused.
@@ -54,6 +54,6 @@ struct Impact {
 /// Moves `mover`, which is not a mesh, by `motion` without turning it.
 std::optional<Impact> Sweep(const Shape& mover, const Vec3& motion, const Shape& target);
 /// Two meshes never touch, and a mesh is hollow.
-bool Touch(const Shape& first, const Shape& second);
+bool Touching(const Shape& first, const Shape& second);
 
 } // namespace Engine

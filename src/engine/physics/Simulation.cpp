@@ -100,11 +100,11 @@ BodyMotion SimulatedBody::Motion() const {
     return {FromBullet(body->getLinearVelocity()), FromBullet(body->getAngularVelocity()), !body->isActive()};
 }
 
-Pose SimulatedBody::CurrentPose() const {
+RigidPose SimulatedBody::CurrentPose() const {
     return FromBullet(body->getWorldTransform());
 }
 
-void SimulatedBody::Teleport(const Pose& pose) {
+void SimulatedBody::Teleport(const RigidPose& pose) {
     body->setCenterOfMassTransform(ToBullet(pose));
     body->activate();
 }

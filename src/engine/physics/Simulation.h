@@ -52,8 +52,8 @@ public:
 
     void Drive(const BodySettings& settings, const BodyMotion& motion);
     BodyMotion Motion() const;
-    Pose CurrentPose() const;
-    void Teleport(const Pose& pose);
+    RigidPose CurrentPose() const;
+    void Teleport(const RigidPose& pose);
 
 private:
     friend class SimulatedJoint;
@@ -65,8 +65,8 @@ private:
 };
 
 struct JointSettings {
-    Pose parentFrame; ///< The joint at rest, seen from each of its bodies.
-    Pose childFrame;
+    RigidPose parentFrame; ///< The joint at rest, seen from each of its bodies.
+    RigidPose childFrame;
     Vec3 lowLimits{0.0f}; ///< Radians the child may turn about the frame's x, y and z.
     Vec3 highLimits{0.0f};
     int solverIterations = 0;
