@@ -34,7 +34,8 @@ def barrel_shape(mesh, profile, paint):
 
 
 def trunk(mesh, paint, belly=0):
-    barrel_shape(mesh, [(0, 0.66), (0.28, 0.66), (0.305 + belly, 0.8), (0.315 + belly * 0.6, 0.98), (0.28, 1.14), (0.15, 1.22),
+    barrel_shape(mesh, [(0, 0.66), (0.28, 0.66), (0.305 + belly, 0.8), (0.315 + belly * 0.6, 0.98), (0.28, 1.14),
+                        (0.15, 1.22),
                         (0, 1.23)], paint)
 
 
@@ -42,7 +43,8 @@ def front_panel(mesh, paint, top_width, bottom_width, top=1.14, bottom=0.7):
     """A shirt front, a bib or a stripe that follows the trunk's curve."""
     heights = [bottom] + [z for z in (0.8, 0.98) if bottom < z < top] + [top]
     rows = [(bottom_width + (top_width - bottom_width) * (z - bottom) / (top - bottom), z) for z in heights]
-    points = mesh.projected([(half_width * share, z) for half_width, z in rows for share in (-1, -0.5, 0, 0.5, 1)], 0.012)
+    points = mesh.projected([(half_width * share, z) for half_width, z in rows for share in (-1, -0.5, 0, 0.5, 1)],
+                            0.012)
     mesh.loft([points[start:start + 5] for start in range(0, len(points), 5)], paint, closed=False)
 
 
@@ -94,7 +96,8 @@ def fists(mesh, build, paint, cuff=None, size=1, cuff_length=0.3, fingers=False)
             mesh.ball((-0.055, -0.095, 0.025), (0.048, 0.058, 0.06), paint, 5, 3)
         if cuff:
             mesh.bone = side + "Forearm"
-            mesh.tube([hand.lerp(elbow, 0.3 + cuff_length), hand.lerp(elbow, 0.26)], [0.125 * size, 0.1 * size], cuff, 8)
+            mesh.tube([hand.lerp(elbow, 0.3 + cuff_length), hand.lerp(elbow, 0.26)], [0.125 * size, 0.1 * size], cuff,
+                      8)
 
 
 def shoulder_pads(mesh, build, paint, size=1, rim=None, spikes=(), spike_paint=("B8C4E4", "FFFFFF")):
@@ -146,7 +149,8 @@ def boots(mesh, build, paint, sole, top=None, height=0.29, toe=None):
         mesh.lathe((0, -0.06, 0), [(0, 0), (0.2, 0), (0.2, 0.05), (0.17, 0.055)], sole, **shape)
         mesh.lathe((0, -0.06, 0), [(0.19, 0.045), (0.18, 0.125), (0.12, 0.18), (0, 0.195)], paint, **shape)
         if toe:
-            mesh.lathe((0, -0.19, 0), [(0.125, 0.045), (0.118, 0.125), (0.07, 0.175), (0, 0.18)], toe, 8, scale=(1, 0.62, 1),
+            mesh.lathe((0, -0.19, 0), [(0.125, 0.045), (0.118, 0.125), (0.07, 0.175), (0, 0.18)], toe, 8,
+                       scale=(1, 0.62, 1),
                        squareness=0.3)
         mesh.bone = side + "Shin"
         mesh.lathe((0, 0, 0), [(0.1, 0.11), (0.118, height), (0, height)], paint)

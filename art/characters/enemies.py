@@ -28,7 +28,8 @@ def range_boss():
 
 
 ENEMIES = {
-    "melee": partial(armed, looks.brawler, Build(girth=1.15, limbs=1.2, head=0.95), arsenal.spiked_club, moves.animate_fighter),
+    "melee": partial(armed, looks.brawler, Build(girth=1.15, limbs=1.2, head=0.95), arsenal.spiked_club,
+                     moves.animate_fighter),
     "pistol": partial(armed, looks.bandit, Build(scale=0.96), arsenal.revolver, moves.animate_bandit),
     "grenade": partial(armed, looks.bomber, Build(girth=1.25, scale=0.92), arsenal.held_bomb, moves.animate_bomber),
     "rifle": partial(armed, looks.gunner, Build(head=0.95), arsenal.rifle, moves.animate_gunner),
@@ -36,6 +37,6 @@ ENEMIES = {
     "sniper": partial(armed, looks.sniper, Build(girth=0.88, limbs=0.9, head=0.88, scale=1.05), arsenal.sniper_rifle,
                       moves.animate_sniper),
     "boss_melee": partial(armed, looks.warlord, Build(girth=1.55, limbs=1.55, head=0.88, scale=1.75),
-                          partial(hammer, looks.CHARCOAL, looks.STEEL, ("FF3810", "FFC030")), moves.animate_warlord),
+                          partial(hammer, looks.RED, looks.STEEL, looks.YELLOW), moves.animate_warlord),
     "boss_range": range_boss,
 }

@@ -46,7 +46,8 @@ def brawler(mesh, build):
         cap(mesh, (40, 38, 12, -20), PURPLE, 0.015)
         for index in range(5):
             with mesh.placed(turn=(38 - index * 29, 0, 0)):
-                mesh.lathe((0, 0, 0.32), [(0.13, 0), (0.13, 0.14), (0, 0.42)], ("E01858", "FF8070"), 5, scale=(0.75, 1, 1))
+                mesh.lathe((0, 0, 0.32), [(0.13, 0), (0.13, 0.14), (0, 0.42)], ("E01858", "FF8070"), 5,
+                           scale=(0.75, 1, 1))
     with on_trunk(mesh, build):
         bodies.trunk(mesh, PURPLE)
         bodies.front_panel(mesh, "F0AC7C", 0.14, 0.05)

@@ -5,11 +5,16 @@ from kit import sequence, wave
 from .moves import FIGHTING, breathing, flinch, nudged, recoil, running, stance, two_handed
 from .skeleton import UPPER_BODY
 
-HIT, FINISH, WHOOSH, RELOADED = "OnHitCallback", "OnHitFinishCallback", "OnHitWhooshCallback", "OnReloadFinishedCallback"
+HIT = "OnHitCallback"
+FINISH = "OnHitFinishCallback"
+WHOOSH = "OnHitWhooshCallback"
+RELOADED = "OnReloadFinishedCallback"
 
-CLUB_READY = stance(right=(-0.56, -0.22, 0.78), grip=(-48, 0, -28), left=(0.52, -0.16, 0.7), spine=(6, 0, 0), head=(-18, 0, 0))
+CLUB_READY = stance(right=(-0.56, -0.22, 0.78), grip=(-58, 0, -50), left=(0.52, -0.16, 0.7), spine=(6, 0, 0),
+                    head=(-18, 0, 0))
 PISTOL_READY = stance(right=(-0.5, -0.24, 0.78), grip=(-28, 0, -8))
-PISTOL_AIM = stance(FIGHTING, right=(-0.2, -0.66, 1), steady=1, spine=(2, 0, 28), head=(-12, 5, -26), left=(0.56, 0.12, 0.76),
+PISTOL_AIM = stance(FIGHTING, right=(-0.2, -0.66, 1), steady=1, spine=(2, 0, 28), head=(-12, 5, -26),
+                    left=(0.56, 0.12, 0.76),
                     left_foot=(0.06, 0.1, 0), right_foot=(-0.04, -0.12, 0), right_toe=(0, 0, -5), left_toe=(0, 0, 30))
 BOMB_READY = stance(right=(-0.52, -0.26, 0.82))
 BOMB_AIM = stance(FIGHTING, right=(-0.72, 0.14, 1.4), grip=(-50, 0, -40), left=(0.36, -0.5, 1.1), spine=(-10, 0, -28),
@@ -35,7 +40,8 @@ def smash():
                     right=(-0.6, 0.05, 1.55), grip=(-125, 0, 0), left=(0.5, -0.42, 1.05), left_foot=(0.06, -0.18, 0.14),
                     left_toe=(-25, 0, 10))
     poised = nudged(raised, spine=(-5, 0, -6), grip=(-18, 0, 0), hips=(0, 0.02, 0.02))
-    landed = stance(FIGHTING, hips=(0, -0.16, -0.13), tilt=(12, 0, 8), spine=(20, 0, 18), head=(-36, 0, -20), squash=0.12,
+    landed = stance(FIGHTING, hips=(0, -0.16, -0.13), tilt=(12, 0, 8), spine=(20, 0, 18), head=(-36, 0, -20),
+                    squash=0.12,
                     right=(-0.3, -0.52, 1.1), grip=(-16, 0, -14), left=(0.62, 0.25, 0.9), left_foot=(0.06, -0.3, 0))
     stuck = nudged(landed, hips=(0, 0, 0.03), grip=(-8, 0, 0), squash=-0.13)
     return sequence((0, CLUB_READY), (0.3, raised, "out"), (0.45, poised), (0.55, landed, "in"), (0.72, stuck, "out"),
@@ -75,9 +81,11 @@ def animate_bandit(enemy, weapon):
 def animate_bomber(enemy, weapon):
     wound = nudged(BOMB_AIM, spine=(-10, 0, -14), hips=(0, 0.07, 0), left_foot=(0, -0.05, 0.16), squash=-0.06)
     released = stance(FIGHTING, right=(-0.5, -0.4, 1.42), spine=(10, 0, 16), head=(-22, 0, -12), hips=(0, -0.08, -0.04))
-    through = stance(released, right=(-0.2, -0.5, 0.9), grip=(40, 0, 0), spine=(26, 0, 32), head=(-32, 0, -26), squash=0.08,
+    through = stance(released, right=(-0.2, -0.5, 0.9), grip=(40, 0, 0), spine=(26, 0, 32), head=(-32, 0, -26),
+                     squash=0.08,
                      left=(0.6, 0.22, 0.85), right_foot=(-0.06, 0.2, 0.14), right_toe=(50, 0, -20))
-    throw = sequence((0, BOMB_AIM), (0.25, wound, "out"), (0.375, released, "in"), (0.55, through, "out"), (1, BOMB_READY))
+    throw = sequence((0, BOMB_AIM), (0.25, wound, "out"), (0.375, released, "in"), (0.55, through, "out"),
+                     (1, BOMB_READY))
     animate_shooter(enemy, weapon, BOMB_READY, BOMB_AIM, throw, 0.8, hit_at=0.3)
 
 

@@ -109,7 +109,8 @@ def wizard(mesh, build):
         heads.beard(mesh, WHITE, 0.48)
         cap(mesh, (42, 36, -5, -45), WHITE, 0.04)
         heads.brimmed_hat(mesh, PLUM, GOLD, 0.58, 0.2, -0.05)
-        mesh.tube([(0, 0.11, 0.34), (0, 0.2, 0.62), (0.06, 0.3, 0.84), (0.26, 0.36, 0.92)], [0.33, 0.19, 0.1, 0], PLUM, 10)
+        mesh.tube([(0, 0.11, 0.34), (0, 0.2, 0.62), (0.06, 0.3, 0.84), (0.26, 0.36, 0.92)], [0.33, 0.19, 0.1, 0], PLUM,
+                  10)
         mesh.prism((0.33, 0.36, 0.88), star(0, 0, 0.11), 0.05, GOLD)
     with on_trunk(mesh, build):
         bodies.trunk(mesh, PLUM)
@@ -146,7 +147,8 @@ def pet_keeper(mesh, build):
             mesh.decal(oval(x, z, 0.036, 0.038, 6), solid("FFFFFF"), 0.012)
         mesh.ball((0, -0.24, 1.11), 0.06, GOLD, 6, 4)
         mesh.bone = "Hips"
-        mesh.tube([(0, 0.2, 0.6), (0.15, 0.48, 0.56), (0.36, 0.56, 0.8), (0.42, 0.5, 1.02)], [0.05, 0.06, 0.075, 0.05], ROSE)
+        mesh.tube([(0, 0.2, 0.6), (0.15, 0.48, 0.56), (0.36, 0.56, 0.8), (0.42, 0.5, 1.02)], [0.05, 0.06, 0.075, 0.05],
+                  ROSE)
     bodies.arms(mesh, build, ROSE)
     bodies.fists(mesh, build, WHITE, size=1.15)
     bodies.legs(mesh, build, MINT, TAN)

@@ -47,7 +47,8 @@ def waving(base, time):
 
 def refusing(base, time):
     shake = wave(time, 3)
-    return stance(base, left=(0.3 - 0.14 * shake, -0.46, 1.08), spine=(-9, 0, 5 * shake), head=(2, 0, 28 * wave(time, 3, 0.1)),
+    return stance(base, left=(0.3 - 0.14 * shake, -0.46, 1.08), spine=(-9, 0, 5 * shake),
+                  head=(2, 0, 28 * wave(time, 3, 0.1)),
                   hips=(0, 0.04, -0.04))
 
 

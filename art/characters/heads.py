@@ -31,7 +31,8 @@ def skull_point(bearing, elevation, puff=0):
 
     bearing, elevation = math.radians(bearing), math.radians(elevation)
     width = rounded(math.cos(elevation)) * (1 - 0.05 * math.sin(elevation))
-    unit = Vector((rounded(math.sin(bearing)) * width, -rounded(math.cos(bearing)) * width, rounded(math.sin(elevation))))
+    unit = Vector((rounded(math.sin(bearing)) * width, -rounded(math.cos(bearing)) * width,
+                   rounded(math.sin(elevation))))
     return unit * (RADII + Vector((puff,) * 3))
 
 
@@ -60,7 +61,8 @@ def wrap(mesh, low, high, paint, puff=0.03):
     """Covers the skull between two edges: a headband, a rim or a mask."""
     middle = [(a + b) / 2 for a, b in zip(low, high)]
     belly = [edge_ring(middle, puff * 1.15)] if max(b - a for a, b in zip(low, high)) > 22 else []
-    mesh.loft([edge_ring(low, -0.02), edge_ring(low, puff), *belly, edge_ring(high, puff), edge_ring(high, -0.02)], paint)
+    mesh.loft([edge_ring(low, -0.02), edge_ring(low, puff), *belly, edge_ring(high, puff), edge_ring(high, -0.02)],
+              paint)
 
 
 def lock(mesh, root, middle, tip, thickness, paint):
@@ -108,7 +110,8 @@ def face(mesh, skin, hair, iris="2A88D8", scowl=0, mouth="smile", nose=1, blush=
     for _ in mesh.mirrored():
         brow(mesh, hair, scowl, 0.026 + 0.01 * scowl)
     if nose:
-        mesh.ball((0, -0.362, -0.095), Vector((0.046, 0.04, 0.034)) * nose, (mix(skin[0], "F06858", 0.35), skin[1]), 6, 4)
+        mesh.ball((0, -0.362, -0.095), Vector((0.046, 0.04, 0.034)) * nose, (mix(skin[0], "F06858", 0.35), skin[1]), 6,
+                  4)
 
 
 def smile(mesh):
@@ -123,7 +126,8 @@ def snarl(mesh):
     mesh.decal(outline, solid(INK), 0.012)
     mesh.decal([(x * 0.87, -0.192 + (z + 0.192) * 0.66) for x, z in outline], solid("FFFFFF"), 0.005)
     for x in (-0.045, 0.045):
-        mesh.decal([(x - 0.005, -0.22), (x + 0.005, -0.22), (x + 0.005, -0.165), (x - 0.005, -0.165)], solid(INK), 0.003)
+        mesh.decal([(x - 0.005, -0.22), (x + 0.005, -0.22), (x + 0.005, -0.165), (x - 0.005, -0.165)], solid(INK),
+                   0.003)
 
 
 MOUTHS = {"smile": smile, "snarl": snarl}
@@ -136,7 +140,8 @@ def moustache(mesh, paint, size=1):
 
 
 def beard(mesh, paint, length=0.3):
-    mesh.lathe((0, -0.22, -0.16), [(0, -length - 0.08), (0.17, -length * 0.8), (0.32, -0.1), (0.34, -0.02), (0, 0)], paint,
+    mesh.lathe((0, -0.22, -0.16), [(0, -length - 0.08), (0.17, -length * 0.8), (0.32, -0.1), (0.34, -0.02), (0, 0)],
+               paint,
                10, (-20, 0, 0), (1, 0.62, 1))
     for _ in mesh.mirrored():
         mesh.ball((0.33, -0.13, -0.14), (0.09, 0.12, 0.16), paint, 6, 4)

@@ -92,14 +92,16 @@ def knight_helmet(mesh):
     ear_guards(mesh, STEEL, GOLD)
     mesh.prism((0, -0.41, 0.27), [(0, -0.14), (0.12, 0), (0, 0.17), (-0.12, 0)], 0.06, GOLD, (-22, 0, 0))
     mesh.cylinder((0, 0, 0.39), 0.09, 0.08, GOLD)
-    for middle, tip in (((0, -0.08, 0.6), (0, 0.1, 0.78)), ((0, 0.12, 0.6), (0, 0.42, 0.62)), ((0, 0.26, 0.5), (0, 0.5, 0.3))):
+    for middle, tip in (((0, -0.08, 0.6), (0, 0.1, 0.78)), ((0, 0.12, 0.6), (0, 0.42, 0.62)),
+                        ((0, 0.26, 0.5), (0, 0.5, 0.3))):
         lock(mesh, (0, 0, 0.42), middle, tip, 0.12, ORANGE)
 
 
 def champion_helmet(mesh):
     helmet(mesh, GOLD, RUBY)
     ear_guards(mesh, GOLD, TEAL)
-    mesh.prism((0, -0.39, 0.24), [(0, -0.1), (0.24, 0.02), (0.27, 0.24), (0.12, 0.14), (0, 0.38), (-0.12, 0.14), (-0.27, 0.24),
+    mesh.prism((0, -0.39, 0.24), [(0, -0.1), (0.24, 0.02), (0.27, 0.24), (0.12, 0.14), (0, 0.38), (-0.12, 0.14),
+                                  (-0.27, 0.24),
                                   (-0.24, 0.02)], 0.07, ("FFB020", "FFF49A"), (-16, 0, 0))
     mesh.ball((0, -0.42, 0.31), (0.07, 0.05, 0.09), TEAL, 6, 4)
     for _ in mesh.mirrored():
@@ -140,7 +142,8 @@ def torso(mesh, look):
             for _ in mesh.mirrored():
                 mesh.box((0.18, -0.225, 0.86), (0.12, 0.05, 0.11), LEATHER, turn=(0, 0, 14))
         else:
-            breastplate(mesh, *((TEAL, SLATE, CREAM), (STEEL, BLUE, GOLD), (GOLD, RUBY, CREAM), (PEARL, VIOLET, NEON))[look - 2])
+            breastplate(mesh, *((TEAL, SLATE, CREAM), (STEEL, BLUE, GOLD), (GOLD, RUBY, CREAM),
+                                (PEARL, VIOLET, NEON))[look - 2])
     bodies.arms(mesh, BUILD, (ORANGE, TAN, ORANGE, BLUE, RUBY, VIOLET)[look], None if look else FAIR)
     if look >= 2:
         pads = ((TEAL, 0.95, SLATE), (STEEL, 1.15, ORANGE), (GOLD, 1.3, CREAM, [(15, 0)]),
@@ -179,7 +182,8 @@ def legs(mesh, look):
             elif look > 2:
                 mesh.box((0.3, -0.02, 0.55), (0.07, 0.32, 0.24), armour, 0.4, turn=(0, -22, 0))
         if look > 3:
-            mesh.prism((0, -0.25, 0.63), [(-0.11, 0), (-0.09, -0.15), (0, -0.23), (0.09, -0.15), (0.11, 0)], 0.04, armour)
+            mesh.prism((0, -0.25, 0.63), [(-0.11, 0), (-0.09, -0.15), (0, -0.23), (0.09, -0.15), (0.11, 0)], 0.04,
+                       armour)
 
 
 def boots(mesh, look):

@@ -8,7 +8,7 @@ from .skeleton import STANDING, UPPER_BODY
 
 # For each gun: its name in clips and nodes, where the right hand holds it, and the strength and seconds of its kick.
 GUN_HOLDS = {
-    "pistol": ("Pistol", (-0.17, -0.38, 0.85), 0.7, 0.27),
+    "pistol": ("Pistol", (-0.3, -0.62, 0.96), 0.7, 0.27),
     "shotgun": ("Shotgun", (-0.18, -0.33, 0.8), 1.3, 0.45),
     "minigun": ("Minigun", (-0.22, -0.35, 0.74), 0.35, 0.14),
     "tesla_gun": ("TeslaGun", (-0.17, -0.35, 0.77), 0.9, 0.4),
@@ -16,12 +16,15 @@ GUN_HOLDS = {
 }
 HEADINGS = {"Run": (0, -1), "RunBack": (0, 1), "RunLeft": (1, 0), "RunRight": (-1, 0)}
 
-ON_GUARD = stance(right=(-0.52, -0.26, 0.8), grip=(-42, 0, -22), left=(0.44, -0.24, 0.8), spine=(3, 0, -8), head=(-14, 0, 8))
+ON_GUARD = stance(right=(-0.52, -0.26, 0.8), grip=(-42, 0, -22), left=(0.44, -0.24, 0.8), spine=(3, 0, -8),
+                  head=(-14, 0, 8))
 SURFING = stance(hips=(0, 0, -0.09), tilt=(0, 0, -38), spine=(8, 0, 10), head=(-18, 0, 26), left=(0.74, -0.16, 0.86),
-                 right=(-0.74, -0.05, 0.86), left_foot=(-0.03, -0.24, 0), right_foot=(0.03, 0.24, 0), left_toe=(0, 0, -25),
+                 right=(-0.74, -0.05, 0.86), left_foot=(-0.03, -0.24, 0), right_foot=(0.03, 0.24, 0),
+                 left_toe=(0, 0, -25),
                  right_toe=(0, 0, -60))
 # The seat of the trousers rests on the figure's origin.
-SEATED = stance(hips=(0, 0, -0.46), left=(0.24, -0.45, 0.94), right=(-0.24, -0.45, 0.94), left_foot=(0.07, -0.37, -0.08),
+SEATED = stance(hips=(0, 0, -0.46), left=(0.24, -0.45, 0.94), right=(-0.24, -0.45, 0.94),
+                left_foot=(0.07, -0.37, -0.08),
                 right_foot=(-0.07, -0.37, -0.08), left_toe=(-40, 0, 10), right_toe=(-40, 0, -10))
 
 
@@ -45,7 +48,8 @@ def grunt():
 def death():
     """Reels, is thrown off his feet and bounces on his face, since the rack is on his back."""
     reeling = stance(hips=(0, 0.1, 0), tilt=(-12, 0, 0), spine=(-20, 0, 12), head=(-26, 0, 0), squash=-0.1,
-                     left=(0.78, -0.1, 1.3), right=(-0.78, -0.15, 1.2), left_foot=(0.05, -0.22, 0.16), left_toe=(-40, 0, 10))
+                     left=(0.78, -0.1, 1.3), right=(-0.78, -0.15, 1.2), left_foot=(0.05, -0.22, 0.16),
+                     left_toe=(-40, 0, 10))
     dazed = stance(hips=(0, 0.03, -0.1), tilt=(6, 8, 0), spine=(10, 6, -10), head=(8, 14, 0), left=(0.46, -0.1, 0.56),
                    right=(-0.46, -0.1, 0.56))
     flat = stance(hips=(0, -0.2, -0.36), tilt=(84, 0, 0), spine=(-4, 0, 0), head=(-14, 0, 55), left=(0.78, -0.14, 1.3),
@@ -77,6 +81,8 @@ def animate_hero(hero):
     hero.act("Die", 1.5, death())
     for gun, (name, hand, kick, seconds) in GUN_HOLDS.items():
         hold, options = two_handed(hand, STANDING), {"weapon": GUNS[gun](), "only": UPPER_BODY}
+        if gun == "pistol":
+            hold = stance(hold, spine=(3, 0, 22), head=(-15, 0, -20))
         hero.act(f"{name}Idle", 2.4, breathing(hold, 0.7), loop=True, **options)
         hero.act(f"{name}Shot", seconds, recoil(hold, kick, moves_hips=False), **options)
     hero.act("MeleeIdle", 2.4, breathing(ON_GUARD, 1.3), loop=True, only=UPPER_BODY)

@@ -67,7 +67,8 @@ def flinch(base, twist):
 
 
 def recoil(base, strength, moves_hips=True):
-    kicked = nudged(base, right=(0, 0.07 * strength, 0.04 * strength), grip=(-15 * strength, 0, 0), squash=0.05 * strength,
+    kicked = nudged(base, right=(0, 0.07 * strength, 0.04 * strength), grip=(-15 * strength, 0, 0),
+                    squash=0.05 * strength,
                     spine=(-7 * strength, 0, -3 * strength), head=(3 * strength, 0, 0),
                     hips=(0, 0.05 * strength * moves_hips, 0))
     settled = nudged(base, spine=(2 * strength, 0, 0), grip=(3 * strength, 0, 0))
@@ -77,10 +78,12 @@ def recoil(base, strength, moves_hips=True):
 def hop(base, height=0.45, **in_the_air):
     """Crouches, springs with both arms up, and lands deep."""
     crouched = nudged(base, hips=(0, 0.03, -0.15), spine=(18, 0, 0), squash=0.1, left=(0, 0.15, 0), right=(0, 0.15, 0))
-    airborne = stance(nudged(base, hips=(0, 0, height), spine=(-9, 0, 0), squash=-0.08, left_foot=(0.04, 0.1, height + 0.12),
+    airborne = stance(nudged(base, hips=(0, 0, height), spine=(-9, 0, 0), squash=-0.08,
+                             left_foot=(0.04, 0.1, height + 0.12),
                              right_foot=(-0.04, -0.04, height + 0.05), left_toe=(45, 0, 0), right_toe=(30, 0, 0)),
                       **{"left": (0.72, -0.1, 1.45), "right": (-0.72, -0.1, 1.45), **in_the_air})
-    return sequence((0, base), (0.18, crouched), (0.48, airborne, "out"), (0.72, crouched, "in"), (1, base, "overshoot"))
+    return sequence((0, base), (0.18, crouched), (0.48, airborne, "out"), (0.72, crouched, "in"),
+                    (1, base, "overshoot"))
 
 
 FIGHTING = stance(hips=(0, 0, -0.05), left_foot=(0.06, -0.1, 0), right_foot=(-0.06, 0.1, 0), right_toe=(0, 0, -28))

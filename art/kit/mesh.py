@@ -22,7 +22,8 @@ class Mesh:
         self.name = name
         self.material = material
         self.points, self.normals, self.colours, self.uvs, self.bones, self.triangles = [], [], [], [], [], []
-        self.bone = None  # What new shapes follow: a joint's name, {name: weight}, or a function of position giving that.
+        # What new shapes follow: a joint's name, {name: weight}, or a function of position giving that.
+        self.bone = None
         self.random = random.Random(name)
         self._frame = Matrix()
 
@@ -117,7 +118,8 @@ class Mesh:
     def lathe(self, at, profile, paint, sides=8, turn=ORIGIN, scale=1, flat=False, squareness=0):
         """Spins (radius, height) pairs, bottom first, about z. Squareness runs from a circle (0) to a square (1)."""
         outline = unit_ring(sides, squareness)
-        rings = [[(x * radius, y * radius, z) for x, y in (outline if radius else outline[:1])] for radius, z in profile]
+        rings = [[(x * radius, y * radius, z) for x, y in (outline if radius else outline[:1])] for radius,
+                 z in profile]
         self.loft(rings, paint, at=at, turn=turn, scale=scale, flat=flat)
 
     def ball(self, at, radius, paint, sides=8, rings=4, turn=ORIGIN, flat=False, squareness=0):

@@ -20,7 +20,8 @@ def pistol():
     gun.box((0, 0.09, 0.28), (0.06, 0.1, 0.08), IRON, turn=(30, 0, 0))
     gun.torus((0, -0.1, 0.04), 0.065, 0.018, IRON, 6, 3, (0, 90, 0))
     muzzle(gun, (0, -0.43, 0.19), 0.08, 0.12, ORANGE, 1.1)
-    return Weapon(gun, (0, -0.58, 0.19), (0.1, 0, -0.03)).enlarged(1.25)
+    # It is fired at arm's length, to show past the hero's head, so the left hand waits by his chest.
+    return Weapon(gun, (0, -0.58, 0.19), (0.6, 0.5, -0.16)).enlarged(1.25)
 
 
 def shotgun():
