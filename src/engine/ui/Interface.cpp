@@ -4,11 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ParticleAttractor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/WorldText.h"
 
@@ -17,6 +19,7 @@ namespace Engine::Interface {
 void RegisterComponents() {
     ComponentTypes::Register<Canvas, CanvasGroup, RectTransform, Image, Text, WorldText>();
     ComponentTypes::Register<TouchArea, Button, Slider, InputField, Joystick>();
+    ComponentTypes::Register<CanvasParticles, ParticleAttractor>();
     ComponentTypes::Register<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 }
 

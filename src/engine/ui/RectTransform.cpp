@@ -82,6 +82,7 @@ void RectTransform::InvalidateParentLayout() {
 }
 
 void RectTransform::LateUpdate() {
+    if (TransformPosition() != placedAt) AdoptOutsideMove();
     if (GetTransform().Parent() == knownParent) return;
     Place();
     InvalidateParentLayout();
@@ -100,9 +101,14 @@ Vec3 RectTransform::AnchorPoint(const Rect& frame) const {
     return {frame.position + frame.size * glm::mix(anchorMin, anchorMax, pivot), 0.0f};
 }
 
-void RectTransform::Place() {
-    const Rect frame = Frame();
+void RectTransform::AdoptOutsideMove() {
     anchoredPosition = AnchoredPosition3D();
+    placedAt = TransformPosition();
+}
+
+void RectTransform::Place() {
+    AdoptOutsideMove();
+    const Rect frame = Frame();
     placedAt = AnchorPoint(frame) + anchoredPosition;
     GetTransform().SetLocalPosition(placedAt);
 

@@ -57,8 +57,7 @@ private:
     void LateUpdate() override;
 
     template <class T> void Change(T& field, const T& value) {
-        anchoredPosition = AnchoredPosition3D();
-        placedAt = TransformPosition();
+        AdoptOutsideMove();
         field = value;
         Place();
     }
@@ -67,6 +66,7 @@ private:
     Rect Frame() const;
     Vec3 AnchorPoint(const Rect& frame) const;
     void ApplyMargin(const Vec4& margin);
+    void AdoptOutsideMove();
     void Place();
 
     Vec2 anchorMin{0.5f};
