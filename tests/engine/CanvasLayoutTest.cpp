@@ -1,5 +1,5 @@
 #include "engine/content/ContentFiles.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/PerRun.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
