@@ -8,7 +8,7 @@
 namespace Orvelle {
 
 /// A component's property, by its accessors.
-template <class T, auto Getter, auto Setter> struct Property {
+template <class T, auto Getter, auto Setter> struct Accessors {
     using Target = T;
     using Value = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), T&>>;
 

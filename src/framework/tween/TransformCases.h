@@ -7,13 +7,13 @@ namespace Orvelle {
 namespace Properties {
 
 using Engine::Transform;
-using Position = Property<Transform, &Transform::Position, &Transform::SetPosition>;
-using LocalPosition = Property<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>;
-using LocalScale = Property<Transform, &Transform::LocalScale, &Transform::SetLocalScale>;
-using Rotation = Property<Transform, &Transform::Rotation, &Transform::SetRotation>;
-using LocalRotation = Property<Transform, &Transform::LocalRotation, &Transform::SetLocalRotation>;
-using EulerAngles = Property<Transform, &Transform::EulerAngles, &Transform::SetEulerAngles>;
-using LocalEulerAngles = Property<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
+using Position = Accessors<Transform, &Transform::Position, &Transform::SetPosition>;
+using LocalPosition = Accessors<Transform, &Transform::LocalPosition, &Transform::SetLocalPosition>;
+using LocalScale = Accessors<Transform, &Transform::LocalScale, &Transform::SetLocalScale>;
+using Rotation = Accessors<Transform, &Transform::Rotation, &Transform::SetRotation>;
+using LocalRotation = Accessors<Transform, &Transform::LocalRotation, &Transform::SetLocalRotation>;
+using EulerAngles = Accessors<Transform, &Transform::EulerAngles, &Transform::SetEulerAngles>;
+using LocalEulerAngles = Accessors<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
 
 struct PositionXZ {
     using Target = Transform;
