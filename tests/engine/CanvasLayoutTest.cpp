@@ -63,7 +63,8 @@ TEST_F(CanvasLayout, GrowsToTheShapeOfTheScreenAndKeepsOutsideMoves) {
 }
 
 TEST_F(CanvasLayout, AWidgetFollowsItsNewParent) {
-    Show(R"({"name": "Corner", "components": {"RectTransform": {"anchor": "bottom-left", "size": 200}}},
+    Show(
+        R"({"name": "Corner", "components": {"RectTransform": {"anchor": "bottom-left", "pivot": 0.5, "position": 100, "size": 200}}},
             {"name": "Hand", "components": {"RectTransform": {"size": 20}}},
             {"name": "Cover", "components": {"Image": {}}})");
     RectOf("Hand").GetTransform().SetParent(&RectOf("Corner").GetTransform());

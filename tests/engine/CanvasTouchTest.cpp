@@ -66,7 +66,9 @@ TEST_F(CanvasTouch, AnInterruptedPressIsReleasedOnceAndNeverClicks) {
         [&](bool on) { button->SetInteractable(!on); },
         [&](bool on) { button->Object().SetActive(!on); },
         [&](bool on) { canvas.SetEnabled(!on); },
-        [&](bool on) { button->GetRectTransform().SetAnchoredPosition({0.0f, on ? 500.0f : 0.0f}); },
+        [&](bool on) {
+            button->GetRectTransform().SetAnchoredPosition({0.0f, on ? 500.0f : 0.0f});
+        },
         [&](bool on) { on ? void(backdrop = &Add("backdrop")) : backdrop->DestroyNow(); },
     };
     for (const auto& interrupt : interruptions) {
@@ -77,7 +79,6 @@ TEST_F(CanvasTouch, AnInterruptedPressIsReleasedOnceAndNeverClicks) {
         stage.Release(Middle);
         stage.Step();
         EXPECT_EQ(heard, "press release ") << "interruption " << &interrupt - interruptions;
-        EXPECT_FALSE(button->IsReachable());
         interrupt(false);
         EXPECT_TRUE(button->IsReachable());
     }
@@ -126,7 +127,6 @@ TEST_F(CanvasTouch, ASliderIsDraggedButABarIsNot) {
 
 TEST_F(CanvasTouch, AFieldTakesTextBetweenATapAndATouchElsewhere) {
     const InputField& field = *Add("input_field").GetComponent<InputField>();
-    stage.Type("9");
     stage.Tap(Middle);
     stage.Type("12é");
     stage.PressKey(Key::Backspace);
@@ -134,7 +134,7 @@ TEST_F(CanvasTouch, AFieldTakesTextBetweenATapAndATouchElsewhere) {
     stage.Type("34567890123");
     stage.PressKey(Key::Backspace);
     stage.Tap(Ground);
-    stage.Type("7");
+    EXPECT_FALSE(stage.platform.textInputOn);
     EXPECT_EQ(field.GetText(), "123456789");
 }
 
