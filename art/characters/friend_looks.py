@@ -33,7 +33,7 @@ def apron(mesh, build, paint):
         bodies.front_panel(mesh, paint[1], 0.14, 0.21, top=1.1)
         hem = [(-0.21, 0.03), (-0.23, -0.2), (-0.15, -0.3), (0.15, -0.3), (0.23, -0.2), (0.21, 0.03)]
         mesh.prism((0, -0.235, 0.68), hem, 0.05, paint, (-6, 0, 0))
-        bodies.barrel_shape(mesh, [(0.27, 0.66), (0.345, 0.67), (0.355, 0.74), (0.27, 0.75)], paint)
+        bodies.barrel_shape(mesh, [(0.27, 0.66), (0.365, 0.67), (0.37, 0.74), (0.27, 0.76)], paint)
 
 
 def in_right_hand(mesh, build):
@@ -133,8 +133,9 @@ def pet_keeper(mesh, build):
     with on_head(mesh, build):
         heads.face(mesh, TAN, hair, "E87820", blush=True, nose=0.8, ears=False)
         lashes(mesh)
-        cap(mesh, (40, 30, -50, -60), ROSE, 0.08)
-        wrap(mesh, (37, 26, -54, -62), (47, 38, -40, -56), WHITE, 0.1)
+        cap(mesh, (54, 42, -50, -60), ROSE, 0.08)
+        wrap(mesh, (52, 38, -54, -62), (62, 50, -40, -56), WHITE, 0.11)
+        cap(mesh, (38, 22, -40, -50), hair, 0.03)
         bangs(mesh, hair)
         for _ in mesh.mirrored():
             with mesh.placed((0.27, -0.02, 0.33), (0, 24, 0), (1, 0.55, 1)):

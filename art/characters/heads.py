@@ -94,8 +94,8 @@ def eye(mesh, iris, scowl=0, white="FFFFFF"):
 
 
 def brow(mesh, paint, scowl=0, thickness=0.026):
-    inner, outer = 0.15 - scowl * 0.17, 0.155 - scowl * 0.05
-    mesh.tube([(0.06, -0.362, inner), (0.16, -0.35, (inner + outer) / 2 + 0.018), (0.265, -0.3, outer)],
+    inner, outer = 0.178 - scowl * 0.2, 0.15 - scowl * 0.045
+    mesh.tube([(0.06, -0.362 + max(inner - 0.12, 0) * 0.4, inner), (0.16, -0.35, (inner + outer) / 2 + 0.018), (0.265, -0.3, outer)],
               [thickness, thickness * 1.15, thickness * 0.7], paint, 4)
 
 
