@@ -8,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/rig/CameraBrain.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,7 @@ Runtime::Runtime(const Setup& setup) {
     if (setup.platform) device.platform = setup.platform;
     ContentFiles::SetRoot(setup.contentFolder);
     Random::Use(std::make_unique<RandomSource>(setup.seed));
+    if (setup.makeGraphics) Display::Use(setup.makeGraphics());
     StartAudio(setup.audio);
     RegisterPhysicsComponents();
     RegisterNavigationComponents();
@@ -33,6 +35,7 @@ Runtime::Runtime(const Setup& setup) {
 Runtime::~Runtime() {
     Scene::Current().DestroyAll();
     Routines::Clear();
+    Display::Use(std::make_unique<SilentGraphics>());
     EndRun();
 }
 
@@ -49,6 +52,7 @@ bool Runtime::RunFrame() {
     }
 
     Step(std::min(seconds, LongestFrame));
+    Display::Current().DrawFrame();
     device.platform->Present();
     device.events.Clear();
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Engine {
 
 class AudioDevice;
+class Graphics;
 class Platform;
 
 /// One run of the engine, from an empty scene to its tear-down. There is one at a time.
@@ -17,6 +19,7 @@ public:
         std::uint64_t seed = 0;
         Platform* platform = nullptr;
         AudioDevice* audio = nullptr;
+        std::unique_ptr<Graphics> (*makeGraphics)() = nullptr;
         bool repeatable = true; ///< Work on other threads takes a fixed number of frames, even if one must wait for it.
     };
 

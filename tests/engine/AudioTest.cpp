@@ -59,7 +59,7 @@ class RealSound : public testing::Test {
 protected:
     /// Runs the game and the mixer side by side and returns the root mean square of what came out.
     float Listen(float seconds) {
-        std::array<float, OpenAlDevice::memorySampleRate / 60> samples{};
+        std::array<float, OpenAlDevice::MemorySampleRate / 60> samples{};
         const auto frames = static_cast<int>(seconds * 60.0f);
         double energy = 0.0;
         for (int frame = 0; frame < frames; ++frame) {
@@ -99,7 +99,7 @@ TEST_F(RealSound, StreamsMusicThroughAStallAndRoundItsLoop) {
     Listen(music.Clip()->Length() - 2.0f);
     EXPECT_NEAR(Listen(2.0f) / opening, 1.0f, 0.1f);
 
-    std::vector<float> stall(5 * OpenAlDevice::memorySampleRate);
+    std::vector<float> stall(5 * OpenAlDevice::MemorySampleRate);
     device.Mix(stall);
     EXPECT_GT(Listen(1.0f), 0.005f);
 }

@@ -45,7 +45,7 @@ TEST(Application, CountsQuittingAsALossOfFocusEvenWithoutFocus) {
 
     SaveFile file;
     file.Read();
-    EXPECT_EQ(file.Load("left", DateTime()), Testing::Stage::firstStart + 1s);
+    EXPECT_EQ(file.Load("left", DateTime()), Testing::Stage::FirstStart + 1s);
     EXPECT_EQ(ToFileStamp(Calendar::Now()), "2025-06-04_12-00-01");
 }
 

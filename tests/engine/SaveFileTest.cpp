@@ -38,7 +38,7 @@ struct Camp {
     bool operator==(const Camp&) const = default;
 };
 
-constexpr DateTime leapDay = local_days(2024y / 2 / 29) + 23h + 59min + 58s + 250ms;
+constexpr DateTime LeapDay = local_days(2024y / 2 / 29) + 23h + 59min + 58s + 250ms;
 
 /// A disk on which one operation fails, a write halfway through. A killed process attempts no later ones either.
 class FaultyStorage final : public Storage {
@@ -99,14 +99,14 @@ TEST_F(SaveFiles, BringBackEveryKindOfValueAndKeepUnknownKeys) {
     auto file = Open(folder);
     file->Save("coins", std::numeric_limits<int>::max());
     file->Save("name", std::string("Привет \"you\""));
-    file->Save("due", leapDay);
+    file->Save("due", LeapDay);
     file->Save("camp", camp);
     ASSERT_TRUE(file->Flush());
 
     file = Open(folder);
     EXPECT_EQ(file->Load("coins", 0), std::numeric_limits<int>::max());
     EXPECT_EQ(file->Load("name", std::string()), "Привет \"you\"");
-    EXPECT_EQ(file->Load("due", DateTime()), leapDay);
+    EXPECT_EQ(file->Load("due", DateTime()), LeapDay);
     EXPECT_EQ(file->Load("camp", Camp()), camp);
     EXPECT_EQ(file->Load("absent", camp), camp);
     EXPECT_FALSE(file->KeyExists("absent"));
@@ -194,7 +194,7 @@ TEST_F(SaveFiles, GiveTheDefaultAndAWarningForABadValueAndLoadTheRest) {
     expectFallback(0.5f, {"1e39", "[]"});
     expectFallback(true, {"0"});
     expectFallback(std::string("none"), {"4"});
-    expectFallback(leapDay, {"0", R"("soon")", R"("2023-02-29T00:00:00")", R"("2024-01-01T24:00:00")",
+    expectFallback(LeapDay, {"0", R"("soon")", R"("2023-02-29T00:00:00")", R"("2024-01-01T24:00:00")",
                              R"("2024-01-01T00:00:00.")"});
     expectFallback(Camp{.level = 1}, {"7", R"({"level": 11})", R"({"level": 2, "status": 3})", R"({"purse": 1})",
                                       R"({"visited": true, "purse": {"weight": "a"}})"});

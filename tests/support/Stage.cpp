@@ -3,6 +3,9 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Display.h"
+#include "engine/render/Png.h"
+#include "engine/ui/TouchArea.h"
 
 #include <cmath>
 
@@ -11,8 +14,10 @@ namespace {
 
 using namespace Engine;
 
+constexpr int TappingFinger = 9; ///< Leaves the others free to hold the joystick meanwhile.
+
 int FramesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds * SilentPlatform::frameRate));
+    return static_cast<int>(std::lround(seconds * SilentPlatform::FrameRate));
 }
 
 bool Matches(const SceneObject& object, std::string_view path) {
@@ -28,7 +33,7 @@ bool Matches(const SceneObject& object, std::string_view path) {
 } // namespace
 
 Stage::Stage(Options itsOptions)
-    : platform(itsOptions.dataFolder.empty() ? data.Path() : itsOptions.dataFolder, firstStart),
+    : platform(itsOptions.dataFolder.empty() ? data.Path() : itsOptions.dataFolder, FirstStart),
       options(std::move(itsOptions)) {
     platform.screenSize = options.screenSize;
     Start();
@@ -41,8 +46,27 @@ void Stage::Start() {
     setup.contentFolder = Application::FindContentFolder();
     setup.seed = options.seed;
     setup.platform = &platform;
+    if (options.draw) {
+        OpenWindow();
+        setup.makeGraphics = MakeGlGraphics;
+    }
     runtime.emplace(setup);
     if (options.start) options.start();
+}
+
+void Stage::OpenWindow() {
+    if (!window) window.emplace(Window::Kind::Offscreen, "Stage", platform.screenSize);
+}
+
+Bitmap Stage::Capture() {
+    if (options.draw) return Display::Current().Capture();
+    OpenWindow();
+    if (!captureGraphics) captureGraphics = MakeGlGraphics();
+    return captureGraphics->Capture();
+}
+
+void Stage::Capture(const std::string& pngPath) {
+    if (!SavePng(Capture(), pngPath)) throw std::runtime_error("Cannot write " + pngPath);
 }
 
 void Stage::Step(int frames) {
@@ -84,6 +108,14 @@ void Stage::Tap(Vec2 position, int finger) {
     Step();
 }
 
+bool Stage::Tap(SceneObject& widget) {
+    const TouchArea* const area = widget.GetComponent<TouchArea>();
+    if (!area) throw std::runtime_error(widget.Name() + " takes no touches.");
+    const bool reachable = area->IsReachable();
+    Tap(area->ScreenPoint(), TappingFinger);
+    return reachable;
+}
+
 void Stage::PressKey(Key key) {
     platform.queued.input.keysDown.push_back(key);
     Step();
@@ -107,6 +139,7 @@ void Stage::Restart(TimeSpan away) {
 }
 
 void Stage::KillAndRestart(TimeSpan away) {
+    captureGraphics.reset();
     runtime.reset();
     platform.queued.Clear();
     platform.SkipTime(away);

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/platform/SilentPlatform.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
@@ -20,12 +21,13 @@ public:
         /// Runs at each start and restart, on an empty scene: registers components and builds what is to be run.
         std::function<void()> start;
         std::uint64_t seed = 0;
-        glm::ivec2 screenSize = Engine::Window::portraitSize;
+        bool draw = false; ///< Draws every frame, offscreen. Capture works without it.
+        glm::ivec2 screenSize = Engine::Window::PortraitSize;
         std::string dataFolder; ///< An existing one with a closing separator, in place of a temporary one.
     };
 
     /// What the calendar shows at the first start.
-    static constexpr Engine::DateTime firstStart =
+    static constexpr Engine::DateTime FirstStart =
         std::chrono::local_days(std::chrono::year(2025) / 6 / 1) + std::chrono::hours(12);
 
     Stage() : Stage(Options()) {}
@@ -44,6 +46,10 @@ public:
 
     // Each of these runs the frames that it takes.
     void Tap(Engine::Vec2 position, int finger = 0);
+    /// Taps the middle of a widget as a player would, and says whether the widget took the touch: it does not when it
+    /// is covered or not interactable.
+    bool Tap(Engine::SceneObject& widget);
+    bool Tap(std::string_view path) { return Tap(Find(path)); }
     void PressKey(Engine::Key key);
     void Type(std::string_view text);
     void SetFocus(bool hasFocus);
@@ -52,6 +58,10 @@ public:
     void Restart(Engine::TimeSpan away = {});
     /// The same without any warning to the game.
     void KillAndRestart(Engine::TimeSpan away = {});
+
+    /// Draws the scene as it stands, offscreen.
+    Engine::Bitmap Capture();
+    void Capture(const std::string& pngPath);
 
     /// A copy of the template of that name.
     Engine::SceneObject& Spawn(const std::string& name, Engine::Transform* parent = nullptr);
@@ -75,10 +85,13 @@ public:
 
 private:
     void Start();
+    void OpenWindow();
     void Queue(Engine::TouchPhase phase, Engine::Vec2 position, int finger);
 
     Options options;
+    std::optional<Engine::Window> window;
     std::optional<Engine::Runtime> runtime;
+    std::unique_ptr<Engine::Graphics> captureGraphics; ///< For a run that does not draw of itself.
     int spawnedTexts = 0;
 };
 

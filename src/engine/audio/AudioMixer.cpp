@@ -20,7 +20,7 @@ void AudioMixerGroup::Describe(Fields& fields) {
 }
 
 float AudioMixerGroup::Gain() const {
-    return volume <= silence ? 0.0f : std::pow(10.0f, volume / 20.0f);
+    return volume <= Silence ? 0.0f : std::pow(10.0f, volume / 20.0f);
 }
 
 void AudioMixer::Describe(Fields& fields) {

@@ -13,7 +13,7 @@ class Fields;
 /// Sources that share one volume. As an asset it goes by its mixer and its name there: "audio/mixer#Sfx".
 class AudioMixerGroup {
 public:
-    static constexpr float silence = -80.0f; ///< Decibels; this and anything lower is not heard at all.
+    static constexpr float Silence = -80.0f; ///< Decibels; this and anything lower is not heard at all.
 
     static Asset<AudioMixerGroup> Load(const std::string& name);
     void Describe(Fields& fields);

@@ -17,9 +17,9 @@
 namespace Engine {
 namespace {
 
-constexpr float longestWholeClip = 4.0f;    ///< Seconds.
-constexpr std::size_t chunkSamples = 8192;  ///< A tenth of a second of stereo: little work for one frame.
-constexpr ALsizei chunkCount = 12;          ///< Enough to play on while a world loads.
+constexpr float LongestWholeClip = 4.0f;   ///< Seconds.
+constexpr std::size_t ChunkSamples = 8192; ///< A tenth of a second of stereo: little work for one frame.
+constexpr ALsizei ChunkCount = 12;         ///< Enough to play on while a world loads.
 
 void Upload(ALuint buffer, const VorbisDecoder& decoder, std::span<const std::int16_t> samples) {
     alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -37,11 +37,11 @@ class Stream {
 public:
     Stream(ALuint source, std::shared_ptr<const AudioClip> played, bool loop)
         : source(source), clip(std::move(played)), decoder(clip->Bytes()) {
-        alGenBuffers(chunkCount, chunks.data());
+        alGenBuffers(ChunkCount, chunks.data());
         for (const ALuint chunk : chunks) Queue(chunk, loop);
     }
 
-    ~Stream() { alDeleteBuffers(chunkCount, chunks.data()); }
+    ~Stream() { alDeleteBuffers(ChunkCount, chunks.data()); }
 
     void Feed(bool loop) {
         const bool ranDry = SourceValue(source, AL_SOURCE_STATE) == AL_STOPPED;
@@ -55,7 +55,7 @@ public:
 
 private:
     void Queue(ALuint chunk, bool loop) {
-        std::array<std::int16_t, chunkSamples> samples{};
+        std::array<std::int16_t, ChunkSamples> samples{};
         std::size_t count = decoder.Read(samples);
         if (count < samples.size() && loop) {
             decoder.Rewind();
@@ -69,7 +69,7 @@ private:
     ALuint source;
     std::shared_ptr<const AudioClip> clip;
     VorbisDecoder decoder;
-    std::array<ALuint, chunkCount> chunks{};
+    std::array<ALuint, ChunkCount> chunks{};
 };
 
 } // namespace
@@ -85,7 +85,7 @@ public:
 
     void Play(const std::shared_ptr<const AudioClip>& clip, const Settings& settings) override {
         Stop();
-        if (clip->Length() > longestWholeClip)
+        if (clip->Length() > LongestWholeClip)
             stream.emplace(source, clip, settings.loop);
         else
             alSourcei(source, AL_BUFFER, static_cast<ALint>(device.WholeBuffer(clip)));
@@ -119,8 +119,13 @@ private:
 };
 
 OpenAlDevice::OpenAlDevice(Output output) {
-    constexpr std::array<ALCint, 7> memoryFormat{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, memorySampleRate, 0};
+    constexpr std::array<ALCint, 7> memoryFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                                 ALC_MONO_SOFT,
+                                                 ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT,
+                                                 ALC_FREQUENCY,
+                                                 MemorySampleRate,
+                                                 0};
     const bool toMemory = output == Output::Memory;
     ALCdevice* const opened = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!opened) return;

@@ -12,10 +12,10 @@ class OpenAlDevice final : public AudioDevice {
 public:
     enum class Output {
         Speakers,
-        Memory, ///< One channel at `memorySampleRate`, heard only by calling Mix.
+        Memory, ///< One channel at `MemorySampleRate`, heard only by calling Mix.
     };
 
-    static constexpr int memorySampleRate = 44100;
+    static constexpr int MemorySampleRate = 44100;
 
     explicit OpenAlDevice(Output output);
     ~OpenAlDevice() override;

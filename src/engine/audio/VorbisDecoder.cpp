@@ -9,14 +9,14 @@ namespace Engine {
 namespace {
 
 // The layout of an Ogg page's header, in bytes (RFC 3533).
-constexpr std::size_t flagsAt = 5;
-constexpr std::size_t checksumAt = 22;
-constexpr std::size_t checksumSize = 4;
-constexpr std::size_t segmentCountAt = 26;
-constexpr std::size_t headerSize = 27;
-constexpr unsigned lastPageFlag = 4;
+constexpr std::size_t FlagsAt = 5;
+constexpr std::size_t ChecksumAt = 22;
+constexpr std::size_t ChecksumSize = 4;
+constexpr std::size_t SegmentCountAt = 26;
+constexpr std::size_t HeaderSize = 27;
+constexpr unsigned LastPageFlag = 4;
 
-constexpr auto checksumTable = [] {
+constexpr auto ChecksumTable = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
         std::uint32_t remainder = byte << 24;
@@ -32,11 +32,11 @@ std::uint32_t ByteAt(std::string_view bytes, std::size_t index) {
 
 /// The page that `bytes` begin with; empty when it is cut short or is no page.
 std::string_view FirstPage(std::string_view bytes) {
-    if (bytes.size() < headerSize || !bytes.starts_with("OggS")) return {};
-    const std::size_t bodyAt = headerSize + ByteAt(bytes, segmentCountAt);
+    if (bytes.size() < HeaderSize || !bytes.starts_with("OggS")) return {};
+    const std::size_t bodyAt = HeaderSize + ByteAt(bytes, SegmentCountAt);
     if (bytes.size() < bodyAt) return {};
     std::size_t size = bodyAt;
-    for (std::size_t segment = headerSize; segment < bodyAt; ++segment) size += ByteAt(bytes, segment);
+    for (std::size_t segment = HeaderSize; segment < bodyAt; ++segment) size += ByteAt(bytes, segment);
     return size <= bytes.size() ? bytes.substr(0, size) : std::string_view();
 }
 
@@ -44,14 +44,14 @@ bool HasRightChecksum(std::string_view page) {
     std::uint32_t computed = 0;
     const auto add = [&](std::string_view bytes) {
         for (const char byte : bytes)
-            computed = (computed << 8) ^ checksumTable[(computed >> 24) ^ static_cast<unsigned char>(byte)];
+            computed = (computed << 8) ^ ChecksumTable[(computed >> 24) ^ static_cast<unsigned char>(byte)];
     };
-    add(page.substr(0, checksumAt));
-    add(std::string_view("\0\0\0\0", checksumSize));
-    add(page.substr(checksumAt + checksumSize));
+    add(page.substr(0, ChecksumAt));
+    add(std::string_view("\0\0\0\0", ChecksumSize));
+    add(page.substr(ChecksumAt + ChecksumSize));
 
     std::uint32_t stored = 0;
-    for (std::size_t index = 0; index < checksumSize; ++index) stored |= ByteAt(page, checksumAt + index) << 8 * index;
+    for (std::size_t index = 0; index < ChecksumSize; ++index) stored |= ByteAt(page, ChecksumAt + index) << 8 * index;
     return computed == stored;
 }
 
@@ -61,7 +61,7 @@ bool IsWholeOggStream(std::string_view bytes) {
     for (;;) {
         const std::string_view page = FirstPage(bytes);
         if (page.empty() || !HasRightChecksum(page)) return false;
-        if (ByteAt(page, flagsAt) & lastPageFlag) return true;
+        if (ByteAt(page, FlagsAt) & LastPageFlag) return true;
         bytes.remove_prefix(page.size());
     }
 }

@@ -29,7 +29,7 @@ float RefreshRate() {
 }
 
 void SetSleepTimeout(int seconds) {
-    Device::Current().platform->KeepScreenAwake(seconds == neverSleep);
+    Device::Current().platform->KeepScreenAwake(seconds == NeverSleep);
 }
 
 } // namespace Engine::Screen

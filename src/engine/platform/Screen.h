@@ -18,7 +18,7 @@ struct ScreenArea {
 namespace Screen {
 
 /// The sleep time-out of a screen that never dims.
-inline constexpr int neverSleep = -1;
+inline constexpr int NeverSleep = -1;
 
 int Width();  ///< Pixels.
 int Height(); ///< Pixels.
@@ -31,7 +31,7 @@ ScreenArea SafeArea();
 /// Hertz, or 0 when the display does not tell.
 float RefreshRate();
 
-/// `neverSleep` keeps the screen awake; any other value leaves dimming to the system's own time-out.
+/// `NeverSleep` keeps the screen awake; any other value leaves dimming to the system's own time-out.
 void SetSleepTimeout(int seconds);
 
 } // namespace Screen

@@ -14,6 +14,8 @@ public:
     SdlPlatform(const std::string& title, const std::string& dataFolderName);
     ~SdlPlatform() override;
 
+    Window& GetWindow() { return window; }
+
     void Poll(PlatformEvents& events) override;
     float AwaitFrame(int targetFrameRate) override;
     void Present() override { window.Present(); }

@@ -12,7 +12,7 @@ void SilentPlatform::Poll(PlatformEvents& events) {
 
 float SilentPlatform::AwaitFrame(int /*targetFrameRate*/) {
     ++frames;
-    return 1.0f / frameRate;
+    return 1.0f / FrameRate;
 }
 
 ScreenArea SilentPlatform::SafeArea() const {
@@ -29,7 +29,7 @@ bool SilentPlatform::OpenUrl(const std::string& url) {
 }
 
 DateTime SilentPlatform::Now() const {
-    return start + TimeSpan(std::chrono::seconds(frames)) / frameRate;
+    return start + TimeSpan(std::chrono::seconds(frames)) / FrameRate;
 }
 
 std::string SilentPlatform::DataFolder() const {

@@ -9,7 +9,7 @@ namespace Engine {
 /// are whatever its owner queues, and it notes what it was asked to do.
 class SilentPlatform final : public Platform {
 public:
-    static constexpr int frameRate = 60;
+    static constexpr int FrameRate = 60;
 
     /// One with nowhere to keep files.
     SilentPlatform() = default;
@@ -33,9 +33,9 @@ public:
     std::string DataFolder() const override;
 
     // What the device is like, and what it reports with the next frame.
-    glm::ivec2 screenSize = Window::portraitSize;
+    glm::ivec2 screenSize = Window::PortraitSize;
     float notchHeight = 0.0f; ///< Pixels that the safe area lacks at the top.
-    float refreshRate = frameRate;
+    float refreshRate = FrameRate;
     PlatformEvents queued;
 
     // What the game asked of it.

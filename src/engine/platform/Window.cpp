@@ -41,7 +41,7 @@ Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
-    SDL_SetWindowMinimumSize(window, portraitSize.x / 3, portraitSize.y / 3);
+    SDL_SetWindowMinimumSize(window, PortraitSize.x / 3, PortraitSize.y / 3);
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -59,6 +59,13 @@ float Window::RefreshRate() const {
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) != 0) return 0.0f;
     return static_cast<float>(mode.refresh_rate);
+}
+
+void Window::SetIcon(const void* pixels, glm::ivec2 size) {
+    SDL_Surface* const icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), size.x, size.y, 32,
+                                                                 size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::Present() {

@@ -18,15 +18,18 @@ public:
     };
 
     /// The size that a window opens with, in pixels.
-    static constexpr glm::ivec2 portraitSize{540, 960};
+    static constexpr glm::ivec2 PortraitSize{540, 960};
 
-    Window(Kind kind, const std::string& title, glm::ivec2 size = portraitSize);
+    Window(Kind kind, const std::string& title, glm::ivec2 size = PortraitSize);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     glm::ivec2 PixelSize() const;
     float RefreshRate() const; ///< Hertz, or 0 when unknown.
+
+    /// Takes rows of red, green, blue and alpha bytes, the top row first.
+    void SetIcon(const void* pixels, glm::ivec2 size);
 
     /// Shows what was drawn.
     void Present();

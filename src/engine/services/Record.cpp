@@ -24,7 +24,8 @@ Stored Encode(float value) {
     const std::string text = fmt::format("{}", value);
     double shortest = value;
     std::from_chars(text.data(), text.data() + text.size(), shortest);
-    const bool readsBack = std::abs(shortest) <= std::numeric_limits<float>::max() && static_cast<float>(shortest) == value;
+    const bool readsBack =
+        std::abs(shortest) <= std::numeric_limits<float>::max() && static_cast<float>(shortest) == value;
     return readsBack ? shortest : static_cast<double>(value);
 }
 
@@ -112,10 +113,10 @@ void RecordFields::Reject(std::string_view name, std::string_view reason) {
 
 nlohmann::ordered_json Detail::ParseObject(std::string_view text) {
     // Writing and copying recurse, so nesting without end would overflow the stack later on.
-    constexpr int deepestNesting = 64;
+    constexpr int DeepestNesting = 64;
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, Stored::parse_event_t, Stored&) {
-        tooDeep = tooDeep || depth > deepestNesting;
+        tooDeep = tooDeep || depth > DeepestNesting;
         return !tooDeep;
     };
     Stored parsed = Stored::parse(text, watchDepth, false);

@@ -69,8 +69,8 @@ bool SaveFile::ReadFrom(const std::string& file) {
 }
 
 bool SaveFile::MoveAside(const std::string& file) {
-    constexpr int mostKept = 1000;
-    for (int number = 1; number <= mostKept; ++number) {
+    constexpr int MostKept = 1000;
+    for (int number = 1; number <= MostKept; ++number) {
         const std::string aside = fmt::format("{}.damaged-{}", file, number);
         if (storage.Exists(aside)) continue;
         if (!storage.Rename(file, aside)) break;

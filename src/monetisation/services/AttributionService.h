@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "monetisation/services/EventParameters.h"
 
 #include <string>
@@ -31,9 +32,8 @@ public:
     virtual ~AttributionService() = default;
 
     virtual void SetDebug(bool on) = 0;
-    /// The key is a secret: never logged or stored. The listener is told until ForgetListener.
-    virtual void Initialise(const std::string& developerKey, Listener& listener) = 0;
-    virtual void ForgetListener() = 0;
+    /// The key is a secret: never logged or stored.
+    virtual void Initialise(const std::string& developerKey, Engine::Ref<Listener> listener) = 0;
     virtual void CollectConsentString(bool on) = 0;
     virtual void Start() = 0;
     virtual void SendEvent(const std::string& name, const EventParameters& parameters) = 0;

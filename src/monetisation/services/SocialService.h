@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "engine/core/Callback.h"
 
 namespace Skyhaul {
 
@@ -12,8 +12,7 @@ public:
     virtual bool IsInitialised() const = 0;
     /// `onComplete` runs on a later frame, whether or not the service came up. `onVisibilityChanged` gets false when
     /// the service covers the game and true when the game is shown again.
-    virtual void Initialise(std::function<void()> onComplete,
-                            std::function<void(bool gameShown)> onVisibilityChanged) = 0;
+    virtual void Initialise(Engine::Callback<> onComplete, Engine::Callback<bool> onVisibilityChanged) = 0;
     /// Tells the service that the application is active.
     virtual void ActivateApp() = 0;
 };

@@ -31,8 +31,9 @@ public:
     explicit LocalAttribution(ReportFile& file) : file(file) {}
 
     void SetDebug(bool on) override { debug = on; }
-    void Initialise(const std::string& /*developerKey*/, Listener& receiver) override { listener = &receiver; }
-    void ForgetListener() override { listener = nullptr; }
+    void Initialise(const std::string& /*developerKey*/, Engine::Ref<Listener> receiver) override {
+        listener = receiver;
+    }
     void CollectConsentString(bool /*on*/) override {}
     void Start() override;
     void SendEvent(const std::string& name, const EventParameters& parameters) override;
@@ -42,7 +43,7 @@ public:
 
 private:
     ReportFile& file;
-    Listener* listener = nullptr;
+    Engine::Ref<Listener> listener;
     bool debug = false;
     bool started = false;
 };

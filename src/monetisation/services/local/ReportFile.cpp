@@ -18,14 +18,14 @@ void ReportFile::Add(const std::string& service, const std::string& event, std::
         ToJson({{"time", Engine::ToIso8601(Engine::Calendar::Now())}, {"service", service}, {"event", event}});
     line.pop_back(); // Reopens the object for a member that is JSON already.
     buffer.append(line).append(",\"parameters\":").append(parametersJson).append("}\n");
-    if (buffer.size() >= bufferLimit) Flush();
+    if (buffer.size() >= BufferLimit) Flush();
 }
 
 void ReportFile::Flush() {
     if (buffer.empty()) return;
     Engine::Storage& disk = Engine::Storage::Disk();
     const std::size_t size = disk.Size(path);
-    const bool hasRoom = size == 0 || size + buffer.size() <= sizeLimit || disk.Rename(path, path + ".1");
+    const bool hasRoom = size == 0 || size + buffer.size() <= SizeLimit || disk.Rename(path, path + ".1");
     if (!hasRoom || !disk.Append(path, buffer)) Engine::Log::Warning("{} could not be written.", path);
     buffer.clear();
 }

@@ -10,8 +10,8 @@ namespace BrevantaAnalytics {
 /// "analytics.jsonl" in the data folder, where the local services put what real ones would send: a JSON object a line.
 class ReportFile {
 public:
-    static constexpr std::size_t bufferLimit = 8 * 1024;  ///< Bytes held back before they are written unasked.
-    static constexpr std::size_t sizeLimit = 512 * 1024; ///< Bytes; a full file becomes "analytics.jsonl.1".
+    static constexpr std::size_t BufferLimit = 8 * 1024; ///< Bytes held back before they are written unasked.
+    static constexpr std::size_t SizeLimit = 512 * 1024; ///< Bytes; a full file becomes "analytics.jsonl.1".
 
     ReportFile();
     ~ReportFile();

@@ -1,0 +1,53 @@
+#include "app/Game.h"
+#include "engine/Runtime.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+namespace {
+
+void ShowIcon(Engine::Window& window) {
+    const std::string file = "sprites/ui/window_icon.png";
+    const std::optional<Engine::Bitmap> icon = Engine::DecodePng(Engine::ContentFiles::Read(file));
+    if (!icon) throw Engine::ContentError(file, "the picture is cut short, damaged or not a PNG");
+    window.SetIcon(icon->pixels.data(), {icon->width, icon->height});
+}
+
+void Play() {
+    Engine::SdlPlatform platform("Skyhaul", "skyhaul");
+    const std::unique_ptr<Engine::AudioDevice> audio = Engine::OpenAudioDevice();
+    Engine::Runtime runtime({.contentFolder = Engine::Application::FindContentFolder(),
+                             .seed = std::random_device()(),
+                             .platform = &platform,
+                             .audio = audio.get(),
+                             .makeGraphics = Engine::MakeGlGraphics,
+                             .repeatable = false});
+    ShowIcon(platform.GetWindow());
+    Skyhaul::StartGame();
+    while (runtime.RunFrame()) {
+    }
+}
+
+} // namespace
+
+int main(int argumentCount, char** /*arguments*/) {
+    if (argumentCount > 1) {
+        std::fputs("Skyhaul takes no arguments.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    try {
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Skyhaul cannot go on. %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
