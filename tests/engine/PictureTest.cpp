@@ -95,7 +95,7 @@ TEST_F(Picture, CopiesShareADrawYetKeepTheirOwnLook) {
 }
 
 TEST_F(Picture, OutlinesSurroundAlsoAMirroredMesh) {
-    AddCube(R"({"shading": "Unlit", "outline": 1})", Zero, {-4, 4, 4});
+    AddCube(R"({"shading": "Unlit", "outline": 3})", Up * 3.0f, {-4, 4, 4});
     EXPECT_THAT(At(0, 0), IsAbout(255, 255, 255));
     EXPECT_THAT(At(2.3f, 0), IsAbout(0x3A, 0x20, 0x38));
 }

@@ -36,7 +36,7 @@ SceneObject& Spawn(const Subject& subject) {
 
 Transform& SpawnLawn() {
     return SpawnJson(R"({"rotation": [90, 0, 0], "scale": 400, "components": {"MeshRenderer":
-        {"mesh": "primitives/quad", "material": "materials/ground", "color": "#86D440"}}})")
+        {"mesh": "primitives/quad", "material": "materials/ground", "color": "#7CC84A"}}})")
         .GetTransform();
 }
 

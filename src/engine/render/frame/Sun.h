@@ -9,8 +9,8 @@ namespace Engine::Sun {
 /// Towards the sun: 50 degrees high, behind the play camera and 38 degrees to its left.
 inline const Vec3 Direction{-0.3957f, 0.7660f, -0.5065f};
 
-inline constexpr int ShadowMapWidth = 640;
-inline constexpr int ShadowMapHeight = 1024;
+inline constexpr int ShadowMapWidth = 512;
+inline constexpr int ShadowMapHeight = 896;
 
 /// From the world to the shadow map's clip space, fitted to the ground that `view` shows.
 Mat4 FitShadowMap(const View& view);

@@ -13,11 +13,15 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace Gl {
 namespace {
 
-/// Seconds after which every wave of the water is back where it began.
+/// Seconds after which the water starts over, before a float grows too coarse for it. Every wave is then where it
+/// began.
 constexpr double WaterPeriod = 1000.0;
 
 View MainView() {
@@ -64,13 +68,13 @@ private:
         if (!world || world->Size() != size) world.emplace(size);
         world->Begin(view.background);
         const auto time = static_cast<float>(std::fmod(Time::PreciseNow(), WaterPeriod));
-        meshes.DrawSurfaces({view.viewProjection, toShadowMap, view.position, time});
+        meshes.DrawSurfaces({view.viewProjection, toShadowMap, view.forward, time});
         batches.Draw(BatchSpace::World, view.viewProjection);
     }
 
+    /// The interface is drawn afterwards, so that it stays crisp.
     void SmoothOntoScreen() {
         world->End();
-        if (getenv("MSAA")) return;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         programs.Use(Shader::Smooth, {});

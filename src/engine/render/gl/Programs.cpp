@@ -43,7 +43,7 @@ Programs::Program::Program(Shader shader) {
     const auto find = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
     toClip = find("toClip");
     toShadowMap = find("toShadowMap");
-    eye = find("eye");
+    gaze = find("gaze");
     time = find("time");
     outlineWidth = find("outlineWidth");
 
@@ -62,7 +62,7 @@ void Programs::Use(Shader shader, const Uniforms& uniforms) {
     program->uniforms = uniforms;
     glUniformMatrix4fv(program->toClip, 1, GL_FALSE, &uniforms.toClip[0].x);
     glUniformMatrix4fv(program->toShadowMap, 1, GL_FALSE, &uniforms.toShadowMap[0].x);
-    glUniform3fv(program->eye, 1, &uniforms.eye.x);
+    glUniform3fv(program->gaze, 1, &uniforms.gaze.x);
     glUniform1f(program->time, uniforms.time);
     glUniform1f(program->outlineWidth, uniforms.outlineWidth);
 }

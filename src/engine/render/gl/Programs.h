@@ -15,7 +15,7 @@ inline constexpr unsigned ShadowMapUnit = 1;
 struct Uniforms {
     Mat4 toClip{1.0f};
     Mat4 toShadowMap{1.0f};
-    Vec3 eye{0.0f};
+    Vec3 gaze{0.0f}; ///< The camera's forward axis.
     float time = 0.0f;
     float outlineWidth = 0.0f;
 
@@ -33,7 +33,7 @@ private:
         explicit Program(Shader shader);
 
         Object<Kind::Program> object;
-        int toClip, toShadowMap, eye, time, outlineWidth;
+        int toClip, toShadowMap, gaze, time, outlineWidth;
         std::optional<Uniforms> uniforms;
     };
 

@@ -21,7 +21,7 @@ layout(location = 10) in vec4 textureWindow;
 uniform mat4 toClip;
 uniform mat4 toShadowMap;
 uniform vec3 toSun;
-uniform vec3 eye;
+uniform vec3 gaze;
 uniform float outlineWidth;
 
 #if defined(LIT) || defined(UNLIT) || defined(WATER)
@@ -46,9 +46,12 @@ vec3 TurnToWorld(vec3 direction) {
 void main() {
     vec3 world = vec4(position, 1.0) * toWorld;
 #ifdef OUTLINE
-    // Thins with a thing that shrinks away, and steps back so that it shows round shapes and not in every crease.
-    float width = outlineWidth * min(length(toWorld[1].xyz) * 2.0, 1.0);
-    world += (TurnToWorld(hullNormal) + normalize(world - eye) * 1.5) * width;
+    // Thins on a thing that shrinks away, and in a close-up.
+    float width = outlineWidth * min(min(length(toWorld[1].xyz) * 2.0, 1.0), 0.3 + (toClip * vec4(world, 1.0)).w * 0.025);
+    // Stepping back keeps it out of small creases; at the feet it must not sink into the ground.
+    float lowest = min(world.y, 0.0) + 0.015;
+    world += (TurnToWorld(hullNormal) + gaze * clamp(world.y * 5.0 - 0.5, 0.0, 1.5)) * width;
+    world.y = max(world.y, lowest);
 #endif
     gl_Position = toClip * vec4(world, 1.0);
 
@@ -57,7 +60,7 @@ void main() {
 #endif
 #ifdef LIT
     vec3 facing = TurnToWorld(normal);
-    float grazing = 1.0 - clamp(dot(facing, normalize(eye - world)), 0.0, 1.0);
+    float grazing = 1.0 - clamp(-dot(facing, gaze), 0.0, 1.0);
     glow = vec4(emission.rgb, 0.19 * grazing * grazing * grazing);
     // A slope looks up its shadow a little way off, so that the soft filter does not find the slope itself.
     vec3 lifted = world + facing * (0.07 * min(4.0 - 4.0 * facing.y, 1.0));
@@ -101,11 +104,10 @@ uniform highp sampler2DShadow shadowMap;
 uniform vec2 shadowTexel;
 in vec4 sunlight;
 
+// Two filtered look-ups are nearly as soft as four.
 float Sunshine() {
-    vec3 a = vec3(shadowTexel * vec2(0.9, 0.4), 0.0);
-    vec3 b = vec3(shadowTexel * vec2(-0.4, 0.9), 0.0);
-    return 0.25 * (texture(shadowMap, sunlight.xyz + a) + texture(shadowMap, sunlight.xyz - a) +
-                   texture(shadowMap, sunlight.xyz + b) + texture(shadowMap, sunlight.xyz - b));
+    vec3 offset = vec3(shadowTexel * vec2(0.5, -0.5), 0.0);
+    return 0.5 * (texture(shadowMap, sunlight.xyz + offset) + texture(shadowMap, sunlight.xyz - offset));
 }
 
 // In linear light: (0.44, 0.48, 0.70) at 0, (0.84, 0.79, 0.80) at 0.3 and (1.08, 1.02, 0.93) at 0.85.
@@ -160,13 +162,16 @@ void main() {
     vec4 swell = Waves(place.x * vec4(0.13, -0.09, 0.31, -0.43) + place.y * vec4(0.07, 0.17, -0.37, -0.23) +
                        time * vec4(0.09, 0.07, 0.19, 0.23));
     vec2 bent = place + swell.xy * 0.7 + swell.wz * 0.16;
-    vec4 ripple = Waves(bent.x * vec4(0.21, -0.17, 0.05, 0.0) + bent.y * vec4(0.19, 0.27, -0.41, 0.0) +
-                        time * vec4(0.05, -0.04, 0.06, 0.0));
-    float crests = ripple.x + ripple.y + ripple.z;
+    vec4 ripple = Waves(bent.x * vec4(0.21, -0.17, 0.05, 0.37) + bent.y * vec4(0.19, 0.27, -0.41, -0.11) +
+                        time * vec4(0.05, -0.04, 0.06, 0.03));
+    float crests = dot(ripple, vec4(1.0, 1.0, 1.0, 0.4));
+
+    // Pale patches out at sea, and a net of light in the shallows.
     float shore = albedo.a;
     vec3 color = albedo.rgb + vec3(0.05, 0.055, 0.025) * clamp(crests * 5.0 - 3.5, 0.0, 1.0);
     color += vec3(0.10, 0.07, 0.04) * shore * clamp(1.0 - abs(crests) * 4.0, 0.0, 1.0);
 
+    // A band of surf, and lines of foam that roll away from it.
     float lapping = shore + (swell.z + swell.w) * 0.022 + swell.x * 0.02;
     float surf = clamp((lapping - 0.82) * 50.0, 0.0, 1.0);
     float ring = abs(fract(lapping * 3.0 + time * 0.2) - 0.5);
@@ -209,25 +214,23 @@ void main() {
 }
 )";
 
+// Anti-aliasing: finds the edge through each pixel and blurs along it. On a software rasteriser this costs a sixth of
+// what multisampling does.
 constexpr std::string_view SmoothFragment = R"(
 uniform sampler2D picture;
 out vec4 pixel;
 
-float Luma(ivec2 at) {
-    return dot(texelFetch(picture, at, 0).rgb, vec3(0.3, 0.59, 0.11));
+vec3 Near(vec2 pixels) {
+    return texture(picture, (gl_FragCoord.xy + pixels) / vec2(textureSize(picture, 0))).rgb;
 }
 
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(picture, 0));
-    vec2 uv = gl_FragCoord.xy * texel;
-    const vec3 w = vec3(0.3, 0.59, 0.11);
-    float a = dot(texture(picture, uv + texel * vec2(-0.5, -0.5)).rgb, w);
-    float b = dot(texture(picture, uv + texel * vec2(0.5, -0.5)).rgb, w);
-    float c = dot(texture(picture, uv + texel * vec2(-0.5, 0.5)).rgb, w);
-    float d = dot(texture(picture, uv + texel * vec2(0.5, 0.5)).rgb, w);
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -3.0, 3.0) * texel * 0.3;
-    pixel = vec4(0.5 * (texture(picture, uv + along).rgb + texture(picture, uv - along).rgb), 1.0);
+    const vec3 luma = vec3(0.3, 0.59, 0.11);
+    float rising = dot(Near(vec2(0.5, 0.5)) - Near(vec2(-0.5, -0.5)), luma);
+    float falling = dot(Near(vec2(0.5, -0.5)) - Near(vec2(-0.5, 0.5)), luma);
+    vec2 along = vec2(rising - falling, -rising - falling);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.06), -3.0, 3.0) * 0.3;
+    pixel = vec4(0.5 * (Near(along) + Near(-along)), 1.0);
 }
 )";
 

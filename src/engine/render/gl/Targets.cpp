@@ -39,17 +39,11 @@ void ShadowTarget::Begin() const {
 
 WorldTarget::WorldTarget(IVec2 pixels) : size(pixels) {
     Allocate(color.Name(), GL_RGBA8, size);
-    int samples = getenv("MSAA") ? 4 : 0;
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
-    if (samples) {
-    glBindRenderbuffer(GL_RENDERBUFFER, msaa.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaa.Name());
-    }
 }
 
 void WorldTarget::Begin(const Color& background) const {
@@ -61,7 +55,6 @@ void WorldTarget::Begin(const Color& background) const {
 }
 
 void WorldTarget::End() const {
-    if (getenv("MSAA")) { glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0); glBlitFramebuffer(0,0,size.x,size.y,0,0,size.x,size.y,GL_COLOR_BUFFER_BIT,GL_NEAREST); }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, color.Name());
 }

@@ -32,7 +32,6 @@ private:
     IVec2 size;
     Object<Kind::Framebuffer> framebuffer;
     Object<Kind::Texture> color;
-    Object<Kind::Renderbuffer> msaa;
     Object<Kind::Renderbuffer> depth;
 };
 
