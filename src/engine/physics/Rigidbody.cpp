@@ -55,7 +55,7 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radiu
     const Vec3 away = GetTransform().TransformPoint(collider ? collider->Center() : Zero) - position;
     const float share = radius > 0.0f ? 1.0f - Length(away) / radius : 1.0f;
     if (share <= 0.0f) return;
-    const Vec3 direction = Normalized(away + Up * upwardsModifier);
+    const Vec3 direction = Normalized(away + Up * (upwardsModifier + explosionLift));
     AddForce((direction == Zero ? Up : direction) * (force * share), mode);
 }
 
@@ -64,6 +64,7 @@ void Rigidbody::Describe(Fields& fields) {
     fields("drag", drag);
     fields("angularDrag", angularDrag);
     fields("maxAngularVelocity", maxAngularVelocity);
+    fields("explosionLift", explosionLift);
     fields("isKinematic", isKinematic);
     fields("useGravity", useGravity);
     fields("interpolation", interpolation);

@@ -86,6 +86,7 @@ private:
     float drag = 0.0f; ///< Rate at which the velocity decays, per second.
     float angularDrag = 0.05f;
     float maxAngularVelocity = 12.0f; ///< Radians a second.
+    float explosionLift = 0.0f;       ///< Metres added to the upwards modifier of every explosion.
     bool isKinematic = false;
     bool useGravity = true;
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
