@@ -39,6 +39,7 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("aspect", aspect);
     fields("stretch", stretch);
     fields("pivot", pivot);
+    fields("nearer", nearer);
     fields("height", height);
     look.Describe(fields);
     fields.Check(maxCount >= 0 && burst >= 0 && rate >= 0.0f && rateOverDistance >= 0.0f, "no negative count or rate");

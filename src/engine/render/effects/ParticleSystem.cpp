@@ -219,6 +219,7 @@ void ParticleSystem::Draw(DrawList& list) {
     for (const Particle& particle : particles) {
         Vec3 position = toWorld * Vec4(particle.position, 1.0f);
         position.y = settings.height.value_or(position.y);
+        if (settings.nearer != 0.0f) position += Normalized(view.position - position) * settings.nearer;
         const Vec3 velocity = toWorld * Vec4(particle.velocity, 0.0f);
         const auto [right, up] = AxesOf(settings, view, velocity, SizeOf(particle) * scale, particle.rotation);
         const Vec3 reach = glm::abs(right) + glm::abs(up);
