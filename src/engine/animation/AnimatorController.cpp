@@ -4,13 +4,6 @@
 #include "engine/content/Fields.h"
 
 namespace Engine {
-namespace {
-
-Asset<AnimationClip> ClipNamed(const std::string& name, const std::string& model) {
-    return LoadAsset<AnimationClip>(name.find('#') == std::string::npos ? model + '#' + name : name);
-}
-
-} // namespace
 
 void AnimatorController::Describe(Fields& fields) {
     Asset<AnimatorController> base;
@@ -20,7 +13,7 @@ void AnimatorController::Describe(Fields& fields) {
         *this = *base;
     } else {
         graph = std::make_shared<StateGraph>(ReadStateGraph(fields));
-        clips.resize(graph->slots.size());
+        clipNames = graph->slots;
     }
     fields("model", model);
 
@@ -28,11 +21,12 @@ void AnimatorController::Describe(Fields& fields) {
         for (std::size_t index = 0; index < named->MemberCount(); ++index) {
             const auto slot = std::ranges::find(graph->slots, named->MemberName(index));
             if (slot == graph->slots.end()) named->Member(index).Fail("no state plays a clip of that name");
-            clips[slot - graph->slots.begin()] = ClipNamed(named->Member(index).AsText(), model);
+            clipNames[slot - graph->slots.begin()] = named->Member(index).AsText();
         }
     }
-    for (std::size_t slot = 0; slot < clips.size(); ++slot) {
-        if (!clips[slot]) clips[slot] = ClipNamed(graph->slots[slot], model);
+    clips.clear();
+    for (const std::string& name : clipNames) {
+        clips.push_back(LoadAsset<AnimationClip>(name.find('#') == std::string::npos ? model + '#' + name : name));
     }
 }
 

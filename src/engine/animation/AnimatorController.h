@@ -8,13 +8,16 @@ namespace Engine {
 class Fields;
 
 /// A graph of states with a clip in each of its slots. One that names a "base" is an override controller: it shares
-/// that one's graph and replaces some of the clips.
+/// that one's graph and replaces some of the clips, or the model that they all come from.
 struct AnimatorController {
     void Describe(Fields& fields);
 
     std::shared_ptr<const StateGraph> graph;
     std::vector<Asset<AnimationClip>> clips; ///< By slot.
-    std::string model;                       ///< Where clips come from that are named without a model.
+
+private:
+    std::string model;                  ///< Where clips come from that are named without a model.
+    std::vector<std::string> clipNames; ///< By slot, as authored.
 };
 
 } // namespace Engine

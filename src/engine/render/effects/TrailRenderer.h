@@ -15,7 +15,6 @@ public:
     bool IsEmitting() const { return emitting; }
     /// While off, the trail stays where it is and fades. Turning it on begins a new one.
     void SetEmitting(bool value);
-    std::size_t PointCount() const { return points.size(); }
 
     void Describe(Fields& fields) override;
 

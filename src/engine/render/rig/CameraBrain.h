@@ -8,7 +8,6 @@ namespace Engine {
 /// The first frame after it is enabled is a cut: no blend and no damping. Virtual cameras must not be below it.
 class CameraBrain final : public Component {
 public:
-    VirtualCamera* LiveCamera() const { return live; }
     bool IsBlending() const { return blendElapsed < blendTime; }
 
     static void Step(); ///< For the frame: runs the enabled brain.

@@ -1,0 +1,54 @@
+#include "engine/animation/Model.h"
+#include "engine/PuppetModel.h"
+#include "engine/content/Fields.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Models, ExpandIntoGameSpaceWithoutTurningInsideOut) {
+    Testing::Stage stage;
+    ContentFiles::Provide("puppet.glb", Testing::PuppetModel());
+    stage.SpawnJson(R"({"model": "puppet", "overrides": {"Arm": {"position": [0, 0, 1]}}})");
+
+    // In the file the body stands at x = 1 and faces +x.
+    EXPECT_LT(Distance(stage.Find("Body/Arm").GetTransform().Position(), {-2, 2, 3}), 1e-3f);
+    const Asset<Mesh> mesh = stage.Find<MeshRenderer>("Body").SharedMesh();
+    EXPECT_EQ(mesh, LoadAsset<Mesh>("puppet#Body"));
+    const auto corner = [&](int index) { return mesh->Data().positions[mesh->Data().indices[index]]; };
+    EXPECT_EQ(corner(0), Vec3(-1, 0, 0));
+    EXPECT_EQ(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), Forward);
+    EXPECT_THAT([] { LoadAsset<AnimationClip>("puppet#Dance"); },
+                ThrowsMessage<ContentError>(HasSubstr("puppet.glb: there is no clip \"Dance\"")));
+}
+
+TEST(Models, DamageGivesAnErrorThatNamesTheFile) {
+    Testing::Stage stage;
+    const std::string sound = Testing::PuppetModel();
+    const auto with = [&](std::string_view from, std::string_view to) {
+        return std::string(sound).replace(sound.find(from), from.size(), to);
+    };
+    for (const std::string& bytes : {
+             std::string(),
+             sound.substr(0, sound.size() - 4),
+             with(R"("children": [1])", R"("children": [0])"),
+             with(R"("mesh": 0)", R"("mesh": 7)"),
+             with(R"("byteOffset": 128)", R"("byteOffset": 132)"),
+             with(R"("byteOffset": 116)", R"("byteOffset":  32)"), // Corners that do not exist.
+             with(R"("output": 1)", R"("output": 4)"),
+             with(R"("time": 0.5)", R"("tame": 0.5)"),
+         }) {
+        ContentFiles::Provide("broken.glb", bytes);
+        EXPECT_THAT([] { Model::Load("broken"); }, ThrowsMessage<ContentError>(HasSubstr("broken.glb")));
+    }
+}
+
+} // namespace
+} // namespace Engine
