@@ -6,6 +6,7 @@
 #include "engine/content/Template.h"
 #include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 #include <fmt/core.h>
 
@@ -31,6 +32,7 @@ SceneObject& Spawn(const Subject& subject) {
     object.GetTransform().Translate(subject.position);
     object.GetTransform().Rotate(Up, subject.yaw);
     if (!subject.clip.empty()) object.AddComponent<ClipPlayer>().Play(LoadAsset<AnimationClip>(subject.clip));
+    if (auto* effect = object.GetComponent<ParticleSystem>()) effect->Play();
     return object;
 }
 

@@ -39,8 +39,8 @@ void TwoBoneConstraint::Solve(float weight) {
     }
     if (weight > 0.0f) Reach(joints);
     for (std::size_t index = 0; index < joints.size(); ++index) {
-        left[index] = Lerp(given[index], joints[index]->LocalRotation(), weight);
-        joints[index]->SetLocalRotation(left[index]);
+        joints[index]->SetLocalRotation(Lerp(given[index], joints[index]->LocalRotation(), weight));
+        left[index] = joints[index]->LocalRotation();
     }
 }
 
