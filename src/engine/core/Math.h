@@ -56,13 +56,14 @@ T LerpUnclamped(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
+/// Blends the components the shorter way round, then normalises.
+Quat LerpUnclamped(const Quat& from, const Quat& to, float t);
+
 template <class T>
 T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
-/// Blends the components the shorter way round, then normalises.
-Quat LerpUnclamped(const Quat& from, const Quat& to, float t);
 Quat Slerp(const Quat& from, const Quat& to, float t);
 
 /// Where `value` lies between the two, 0 to 1; 0 when they are equal.
