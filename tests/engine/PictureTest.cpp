@@ -1,8 +1,9 @@
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "support/Stage.h"
 
@@ -58,12 +59,11 @@ struct Picture : testing::Test {
         return *cube.GetComponent<Renderer>();
     }
 
-    Color32 AtPixel(int x, int y) { return graphics->Capture().At(x, 199 - y); }
+    Color32 AtPixel(int x, int y) { return graphics.Capture().At(x, 199 - y); }
     Color32 At(float x, float z) { return AtPixel(RoundToInt(100 + x * 10), RoundToInt(100 + z * 10)); }
 
-    Window window{Window::Kind::Offscreen, "Picture", {200, 200}};
-    std::unique_ptr<Graphics> graphics = MakeGlGraphics();
-    Testing::Stage stage{{.screenSize = {200, 200}}};
+    Testing::Stage stage{{.draw = true, .screenSize = {200, 200}}};
+    Graphics& graphics = Display::Current();
 };
 
 // Grey 128 is 0.216 in linear light. The ramp makes (0.225, 0.213, 0.197) of it in the sun, and (0.095, 0.104, 0.151)
@@ -80,8 +80,8 @@ TEST_F(Picture, ShadowsStartAtTheFootAndAlsoComeFromOutOfView) {
 
 TEST_F(Picture, CopiesShareADrawYetKeepTheirOwnLook) {
     AddCube(R"("materials/glow")", {-5, 0, 0}, Vec3(2), "#FF0000");
-    graphics->DrawFrame();
-    const FrameStatistics one = graphics->Statistics();
+    graphics.DrawFrame();
+    const FrameStatistics one = graphics.Statistics();
 
     PropertyBlock flash;
     flash.SetColor(Property::Tint, {0, 1, 0, 1});
@@ -90,8 +90,32 @@ TEST_F(Picture, CopiesShareADrawYetKeepTheirOwnLook) {
     AddCube(R"("materials/glow")", {50, 0, 0}, Vec3(2));
     EXPECT_THAT(At(-5, 0), IsAbout(255, 0, 0));
     EXPECT_THAT(At(5, 0), IsAbout(128, 255, 0));
-    EXPECT_EQ(graphics->Statistics().drawCalls, one.drawCalls);
-    EXPECT_EQ(graphics->Statistics().triangles, one.triangles + 12) << "the third is out of view";
+    EXPECT_EQ(graphics.Statistics().drawCalls, one.drawCalls);
+    EXPECT_EQ(graphics.Statistics().triangles, one.triangles + 12) << "the third is out of view";
+}
+
+TEST_F(Picture, ACrowdIsPosedIntoOneDrawFromWhichAFlashStandsOut) {
+    MeshData block = LoadAsset<Mesh>("primitives/cube")->Data();
+    block.skin.assign(block.positions.size(), {{0, 1}, {0.5f, 0.5f, 0, 0}});
+    block.bones = {{"Hips"}, {"Head"}};
+    const auto mesh = std::make_shared<Mesh>("block", block);
+    std::vector<SkinnedMeshRenderer*> crowd;
+    for (const float x : {-5.0f, 0.0f, 5.0f}) {
+        SceneObject& body = stage.SpawnJson(R"({"children": [{"name": "Hips"}, {"name": "Head", "position": [0, 0, 8]}],
+            "components": {"SkinnedMeshRenderer": {"material": "materials/glow", "color": "#0000FF"}}})");
+        body.GetTransform().SetPosition({x, 0, 0});
+        crowd.emplace_back(body.GetComponent<SkinnedMeshRenderer>())->SetSharedMesh(mesh);
+    }
+    EXPECT_THAT(At(5, 4), IsAbout(0, 0, 255)) << "halfway between its bones";
+    const int calmDraws = graphics.Statistics().drawCalls;
+
+    PropertyBlock flash;
+    crowd[1]->GetPropertyBlock(flash);
+    flash.SetColor(Property::Emission, {1, 0, 0, 1});
+    crowd[1]->SetPropertyBlock(flash);
+    EXPECT_THAT(At(0, 4), IsAbout(255, 0, 255));
+    EXPECT_THAT(At(5, 4), IsAbout(0, 0, 255));
+    EXPECT_EQ(graphics.Statistics().drawCalls, calmDraws + 1);
 }
 
 TEST_F(Picture, OutlinesSurroundAlsoAMirroredMesh) {
@@ -117,8 +141,8 @@ TEST_F(Picture, ATextureWindowPicksPartOfTheTexture) {
 }
 
 TEST_F(Picture, BatchesKeepTheirOrderShareADrawAndShowLaterWrites) {
-    graphics->DrawFrame();
-    const int emptyDraws = graphics->Statistics().drawCalls;
+    graphics.DrawFrame();
+    const int emptyDraws = graphics.Statistics().drawCalls;
     Texture red(Bitmap(10, 10, Red));
     Texture green(Bitmap(7, 7, Green));
     Squares bar;
@@ -127,7 +151,7 @@ TEST_F(Picture, BatchesKeepTheirOrderShareADrawAndShowLaterWrites) {
                    {{.blend = Blend::Additive}, 50, {0, 0, 255, 128}}};
     EXPECT_THAT(AtPixel(39, 0), IsAbout(255, 0, 0)) << "nothing bleeds in at the edge";
     EXPECT_THAT(AtPixel(55, 20), IsAbout(0, 255, 128));
-    EXPECT_EQ(graphics->Statistics().drawCalls, emptyDraws + 1);
+    EXPECT_EQ(graphics.Statistics().drawCalls, emptyDraws + 1);
 
     red.Write(5, 0, Bitmap(5, 5, Green));
     EXPECT_THAT(AtPixel(35, 35), IsAbout(0, 255, 0));

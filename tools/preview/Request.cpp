@@ -11,7 +11,7 @@ const char* const Usage = R"(Draws models and templates with the game's renderer
   preview sheet OUT.png SUBJECT... [options]   each subject by itself, filling its picture
   preview play  OUT.png SUBJECT... [options]   all of them together, through the play camera
 
-A subject is NAME[#CLIP][@X,Y,Z[,YAW]], such as models/hero#Run@0,0,2,180 or worlds/meadow.
+A subject is NAME[#CLIP][@X,Y,Z[,YAW]], such as models/hero#Run@0,0,2,180 or worlds/meadow_scenery.
 
   --frames N      a strip of N moments
   --seconds S     the time of the last moment (default: one play of the clip, or else the start)
@@ -47,15 +47,24 @@ Subject ParseSubject(const std::string& word) {
 
 void SetOption(Request& request, const std::string& name, const std::string& value) {
     const auto number = [&] { return Numbers(value, 1, 1).x; };
-    if (name == "--frames") request.frames = std::clamp(Engine::RoundToInt(number()), 1, 64);
-    else if (name == "--seconds") request.seconds = number();
-    else if (name == "--size") request.size = glm::clamp(Engine::Vec2(Numbers(value, 2, 2)), 16.0f, 4096.0f);
-    else if (name == "--pitch") request.pitch = number();
-    else if (name == "--yaw") request.yaw = number();
-    else if (name == "--at") request.target = Numbers(value, 3, 3);
-    else if (name == "--distance") request.distance = number();
-    else if (name == "--timed") request.timedFrames = Engine::RoundToInt(number());
-    else throw std::invalid_argument("there is no option " + name);
+    if (name == "--frames")
+        request.frames = std::clamp(Engine::RoundToInt(number()), 1, 64);
+    else if (name == "--seconds")
+        request.seconds = number();
+    else if (name == "--size")
+        request.size = glm::clamp(Engine::Vec2(Numbers(value, 2, 2)), 16.0f, 4096.0f);
+    else if (name == "--pitch")
+        request.pitch = number();
+    else if (name == "--yaw")
+        request.yaw = number();
+    else if (name == "--at")
+        request.target = Numbers(value, 3, 3);
+    else if (name == "--distance")
+        request.distance = number();
+    else if (name == "--timed")
+        request.timedFrames = Engine::RoundToInt(number());
+    else
+        throw std::invalid_argument("there is no option " + name);
 }
 
 Request Defaults(const std::string& kind) {
@@ -70,9 +79,12 @@ Request Request::Parse(std::span<const std::string> words) {
     Request request = Defaults(words.empty() ? "" : words[0]);
     for (std::size_t i = 2; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (!word.starts_with("--")) request.subjects.push_back(ParseSubject(word));
-        else if (++i < words.size()) SetOption(request, word, words[i]);
-        else throw std::invalid_argument(word + " needs a value");
+        if (!word.starts_with("--"))
+            request.subjects.push_back(ParseSubject(word));
+        else if (++i < words.size())
+            SetOption(request, word, words[i]);
+        else
+            throw std::invalid_argument(word + " needs a value");
     }
     if (request.subjects.empty()) throw std::invalid_argument("expected a file to write and something to draw");
     request.output = words[1];

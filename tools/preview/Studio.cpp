@@ -5,6 +5,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 
@@ -53,8 +54,9 @@ BoundingBox BoundsOf(SceneObject& object) {
 } // namespace
 
 Studio::Studio(const Request& itsRequest)
-    : request(itsRequest), window(Window::Kind::Offscreen, "Preview", request.size), graphics(MakeGlGraphics()),
-      runtime({.contentFolder = Application::FindContentFolder(), .platform = &platform}) {
+    : request(itsRequest), window(Window::Kind::Offscreen, "Preview", request.size),
+      runtime(
+          {.contentFolder = Application::FindContentFolder(), .platform = &platform, .makeGraphics = MakeGlGraphics}) {
     platform.screenSize = request.size;
     camera = SpawnJson(R"({"components": {"Camera": {"nearPlane": 0.2, "farPlane": 600}}})").GetComponent<Camera>();
 }
@@ -95,9 +97,9 @@ void Studio::ShootMoments(const Subject& lead) {
     const int steps = std::max(CeilToInt(interval / LongestStep), 1);
     for (int frame = 0; frame < request.frames; ++frame) {
         for (int step = 0; step < steps; ++step) runtime.Step(interval / static_cast<float>(steps));
-        pictures.push_back(graphics->Capture());
+        pictures.push_back(Display::Current().Capture());
     }
-    const FrameStatistics cost = graphics->Statistics();
+    const FrameStatistics cost = Display::Current().Statistics();
     fmt::print("{}: {} draw calls, {} triangles\n", lead.asset, cost.drawCalls, cost.triangles);
     if (request.timedFrames > 0) PrintFrameTime();
 }
@@ -111,7 +113,7 @@ void Studio::PrintFrameTime() {
     std::vector<std::chrono::duration<double, std::milli>> times;
     for (int frame = 0; frame < request.timedFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
-        graphics->Capture(); // Reading the picture back waits until it is really drawn.
+        Display::Current().Capture(); // Reading the picture back waits until it is really drawn.
         times.emplace_back(std::chrono::steady_clock::now() - start);
     }
     std::ranges::sort(times);

@@ -2,8 +2,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/platform/SilentPlatform.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "preview/Request.h"
 
 namespace Preview {
@@ -26,7 +26,6 @@ private:
     const Request& request;
     Engine::Window window;
     Engine::SilentPlatform platform;
-    std::unique_ptr<Engine::Graphics> graphics;
     Engine::Runtime runtime;
     Engine::Ref<Engine::Camera> camera;
     std::vector<Engine::Bitmap> pictures;

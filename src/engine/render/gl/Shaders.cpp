@@ -104,10 +104,13 @@ uniform highp sampler2DShadow shadowMap;
 uniform vec2 shadowTexel;
 in vec4 sunlight;
 
-// Two filtered look-ups are nearly as soft as four.
+float SunshineAt(vec2 texels) {
+    return texture(shadowMap, sunlight.xyz + vec3(texels * shadowTexel, 0.0));
+}
+
+// Three look-ups are the fewest that soften an edge whichever way it runs.
 float Sunshine() {
-    vec3 offset = vec3(shadowTexel * vec2(0.5, -0.5), 0.0);
-    return 0.5 * (texture(shadowMap, sunlight.xyz + offset) + texture(shadowMap, sunlight.xyz - offset));
+    return (SunshineAt(vec2(0.72, 0.19)) + SunshineAt(vec2(-0.53, 0.53)) + SunshineAt(vec2(-0.19, -0.72))) / 3.0;
 }
 
 // In linear light: (0.44, 0.48, 0.70) at 0, (0.84, 0.79, 0.80) at 0.3 and (1.08, 1.02, 0.93) at 0.85.
