@@ -63,27 +63,41 @@ bool AreSame(const Quat& a, const Quat& b) {
     return AreAlike(a, b) || AreAlike(a, -b);
 }
 
+/// Where an accessor's elements lie.
+struct Elements {
+    const unsigned char* first;
+    std::size_t count;
+    std::size_t stride; ///< Bytes.
+    std::size_t width;  ///< Numbers in each.
+    bool normalized;
+};
+
+/// Turns the numbers into floats, and puts each element `pitch` bytes after the one before.
 template <class Stored>
-float ReadNumber(const unsigned char* bytes, bool normalized) {
-    Stored number;
-    std::memcpy(&number, bytes, sizeof number);
-    return static_cast<float>(number) / (normalized ? static_cast<float>(std::numeric_limits<Stored>::max()) : 1.0f);
+void ReadNumbers(const Elements& elements, std::byte* out, std::size_t pitch) {
+    const float unit = elements.normalized ? static_cast<float>(std::numeric_limits<Stored>::max()) : 1.0f;
+    bool finite = true;
+    for (std::size_t element = 0; element < elements.count; ++element) {
+        for (std::size_t i = 0; i < elements.width; ++i) {
+            Stored stored;
+            std::memcpy(&stored, elements.first + element * elements.stride + i * sizeof stored, sizeof stored);
+            const float number = static_cast<float>(stored) / unit;
+            finite &= std::isfinite(number);
+            std::memcpy(out + element * pitch + i * sizeof number, &number, sizeof number);
+        }
+    }
+    Require(finite, "an accessor holds something that is not a number");
 }
 
-using NumberReader = float (*)(const unsigned char*, bool);
+using NumberReader = void (*)(const Elements&, std::byte*, std::size_t);
 
 NumberReader ReaderOf(int componentType) {
     switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return ReadNumber<float>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return ReadNumber<std::uint8_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return ReadNumber<std::uint16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return ReadNumber<std::uint32_t>;
-    default:
-        throw std::runtime_error("an accessor holds an unsupported kind of number");
+    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumbers<float>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumbers<std::uint8_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumbers<std::uint16_t>;
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumbers<std::uint32_t>;
+    default: throw std::runtime_error("an accessor holds an unsupported kind of number");
     }
 }
 
@@ -96,26 +110,19 @@ std::vector<Value> ReadList(const tinygltf::Model& file, int index) {
     const NumberReader read = ReaderOf(accessor.componentType);
     const auto numberSize =
         static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType)));
-    const auto width = static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)));
+    const auto width =
+        static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)));
     const std::size_t size = width * numberSize;
     const std::size_t stride = std::max(view.byteStride, size);
-    std::array<float, sizeof(Value) / sizeof(float)> numbers;
-    Require(width <= numbers.size() && !accessor.sparse.isSparse, "an accessor is of the wrong type");
+    Require(width <= sizeof(Value) / sizeof(float) && !accessor.sparse.isSparse, "an accessor is of the wrong type");
     Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset &&
                 accessor.count > 0 && accessor.count <= view.byteLength && accessor.byteOffset <= view.byteLength &&
                 (accessor.count - 1) * stride + size <= view.byteLength - accessor.byteOffset,
             "an accessor reaches outside its buffer");
 
-    numbers.fill(1.0f);
-    std::vector<Value> list(accessor.count);
-    for (std::size_t element = 0; element < list.size(); ++element) {
-        const unsigned char* bytes = &buffer[view.byteOffset + accessor.byteOffset + element * stride];
-        for (std::size_t i = 0; i < width; ++i) {
-            numbers[i] = read(bytes + i * numberSize, accessor.normalized);
-            Require(std::isfinite(numbers[i]), "an accessor holds something that is not a number");
-        }
-        std::memcpy(static_cast<void*>(&list[element]), numbers.data(), sizeof(Value));
-    }
+    std::vector<Value> list(accessor.count, Value(1.0f));
+    read({&buffer[view.byteOffset + accessor.byteOffset], accessor.count, stride, width, accessor.normalized},
+         reinterpret_cast<std::byte*>(list.data()), sizeof(Value));
     return list;
 }
 
@@ -134,8 +141,10 @@ std::vector<Vec3> Mirrored(std::vector<Vec3> vectors) {
 
 /// Turned over, because mirroring has turned them inside out.
 std::vector<std::uint32_t> ReadTriangles(const tinygltf::Model& file, int accessor, std::size_t vertexCount) {
+    const auto numbers = ReadList<float>(file, accessor);
     std::vector<std::uint32_t> indices;
-    for (const float index : ReadList<float>(file, accessor)) {
+    indices.reserve(numbers.size());
+    for (const float index : numbers) {
         Require(index >= 0.0f && index < static_cast<float>(vertexCount), "a triangle names a missing vertex");
         indices.push_back(static_cast<std::uint32_t>(index));
     }
@@ -184,11 +193,13 @@ void ReadMesh(const tinygltf::Model& file, const tinygltf::Node& source, const s
         ReadSkin(file, primitive, Entry(file.skins, source.skin, "skin"), data);
     }
     node.mesh = std::make_shared<Mesh>(modelName + '#' + source.name, std::move(data));
-    node.material = "materials/" + (primitive.material < 0 ? "lit" : Entry(file.materials, primitive.material, "material").name);
+    node.material =
+        "materials/" + (primitive.material < 0 ? "lit" : Entry(file.materials, primitive.material, "material").name);
 }
 
 Pose ReadPose(const tinygltf::Node& node) {
-    Require(node.matrix.empty(), fmt::format("\"{}\" has a matrix in place of a translation, rotation and scale", node.name));
+    Require(node.matrix.empty(),
+            fmt::format("\"{}\" has a matrix in place of a translation, rotation and scale", node.name));
     Pose pose;
     if (const auto& t = node.translation; t.size() == 3) {
         pose.position = Mirrored(Vec3(t[0], t[1], t[2]));
