@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/SaveFile.h"
@@ -7,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <thread>
 
 namespace Engine {
@@ -47,6 +50,22 @@ TEST(Application, CountsQuittingAsALossOfFocusEvenWithoutFocus) {
     file.Read();
     EXPECT_EQ(file.Load("left", DateTime()), Testing::Stage::FirstStart + 1s);
     EXPECT_EQ(ToFileStamp(Calendar::Now()), "2025-06-04_12-00-01");
+}
+
+TEST(ApplicationDeathTest, SavesInTheUsersDataFolderWhenTerminated) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // A process of its own, whose signals nobody else has claimed.
+    const auto play = [] {
+        const Testing::TemporaryFolder home;
+        setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SdlPlatform platform("Test", "diary");
+        Runtime runtime({.contentFolder = Application::FindContentFolder(), .platform = &platform});
+        SceneObject::Create("Diary").AddComponent<Diary>();
+        const bool ran = runtime.RunFrame();
+        std::raise(SIGTERM);
+        return ran && !runtime.RunFrame() && !home.Read("diary/save.json").empty();
+    };
+    EXPECT_EXIT(std::_Exit(play() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST(Preferences, OutliveTheRunUntilTheyAreDeleted) {

@@ -67,7 +67,7 @@ void AudioSource::LateUpdate() {
     if (loop) {
         position = std::fmod(position, clip->Length());
     } else {
-        Stop();
+        playing = false; // The device runs a little behind, and is left to ring out.
     }
 }
 

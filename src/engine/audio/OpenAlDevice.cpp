@@ -4,6 +4,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/audio/VorbisDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/QuietErrorStream.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -126,6 +127,7 @@ OpenAlDevice::OpenAlDevice(Output output) {
                                                  ALC_FREQUENCY,
                                                  MemorySampleRate,
                                                  0};
+    const QuietErrorStream quiet; // Each driver that finds no device says so at length.
     const bool toMemory = output == Output::Memory;
     ALCdevice* const opened = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!opened) return;
