@@ -8,7 +8,7 @@ enum class ProtectionType { Headdress, Torso, Boots };
 class Armor {
 public:
     void SetArmor(ProtectionType type, int value);
-    void AddArmor(ProtectionType type, int value) { SetArmor(type, Piece(type) + value); }
+    void AddArmor(ProtectionType type, int value);
     void RecalculateTotalArmor() { totalArmor = headdress + torso + boots; }
 
     int Headdress() const { return headdress; }
@@ -17,7 +17,7 @@ public:
     int TotalArmor() const { return totalArmor; }
 
 private:
-    int& Piece(ProtectionType type);
+    int* Piece(ProtectionType type);
 
     int headdress = 0;
     int torso = 0;

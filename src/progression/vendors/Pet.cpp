@@ -1,0 +1,35 @@
+#include "progression/vendors/Pet.h"
+
+#include "engine/content/Fields.h"
+#include "engine/content/Template.h"
+#include "engine/render/Sprite.h"
+
+namespace Skyhaul {
+
+void PetAttackSpeedUpgrade::Describe(Engine::Fields& fields) {
+    Upgrade::Describe(fields);
+    fields("attackSpeedValue", attackSpeedValue);
+}
+
+void PetDamageUpgrade::Describe(Engine::Fields& fields) {
+    Upgrade::Describe(fields);
+    fields("damageValue", damageValue);
+}
+
+void Pet::Describe(Engine::Fields& fields) {
+    fields("namePet", title);
+    fields("prefabPet", prefab);
+    fields("spritePet", picture);
+    fields("petAttackSpeedUpgradeZero", attackSpeed.zero);
+    fields("petAttackSpeedUpgrades", attackSpeed.steps);
+    fields("petDamageUpgradeZero", damage.zero);
+    fields("petDamageUpgrades", damage.steps);
+    CatalogueEntry::Describe(fields);
+}
+
+void PetsDatabase::Describe(Engine::Fields& fields) {
+    fields("pets", pets);
+    fields.Check(!pets.empty(), "at least one pet");
+}
+
+} // namespace Skyhaul

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/utilities/Callbacks.h"
+#include "shell/save/ISaveable.h"
+
+#include <string>
+
+namespace Skyhaul {
+
+class Ladder;
+
+/// A service that sells for coins. A `free` purchase, earned by an advert or a ticket, skips only the payment; a
+/// refused one changes nothing. Its object stands on its stall's pad, where the tutorial's line leads.
+class Vendor : public Engine::Component, public ISaveable {
+public:
+    static bool CanAfford(int price);
+    static void AddCoins(int amount);
+
+protected:
+    /// What the log says about an attempt to buy a step.
+    struct StepLog {
+        std::string atTop;
+        std::string tooDear;
+        std::string bought;
+    };
+
+    /// The one buy rule. `onClimbed` runs between the step and the save.
+    bool BuyStep(Ladder& ladder, bool free, const StepLog& log, const Orvelle::SimpleCallback& onClimbed = nullptr);
+
+    /// Takes the coins, or logs `tooDear`.
+    static bool Pay(int price, const std::string& tooDear);
+    static void PlayUpgradeEffect();
+
+    /// Makes `candidate` the one `instance`; a second one destroys its own object.
+    template <class T>
+    static bool BecomeInstance(Engine::Ref<T>& instance, T* candidate) {
+        if (instance && instance != candidate) {
+            candidate->Retire();
+            return false;
+        }
+        instance = candidate;
+        return true;
+    }
+
+    void JoinSaveSystem();
+    void Retire();
+
+private:
+    void OnDestroy() override;
+};
+
+} // namespace Skyhaul
