@@ -150,27 +150,28 @@ def clay_pots(mesh):
 def cracks(mesh):
     for _, _, turn in around(3, first=mesh.random.uniform(0, 60)):
         fissure = [(0, -0.04, 0.012), (0.3, 0.05, 0.012), (0.6, 0, 0.012), (0.3, 0.12, 0.012), (0, 0.04, 0.012)]
-        mesh.faces(fissure, [(0, 1, 3, 4), (1, 2, 3)], solid("CC7840"),
+        mesh.faces(fissure, [(0, 1, 3, 4), (1, 2, 3)], solid("B87050"),
                    turn=(0, 0, turn + mesh.random.uniform(-20, 20)))
 
 
 SAGUARO = prop(saguaro, 0.8, turn=30)
 
 THEME = Theme(
-    turf=("EE9C4C", "FABC62"), patch="FFD488", shade="C06848",
+    turf=("DC9060", "ECB078"), patch="F8CC98", shade="A85850",
     lip=("FFDC90", "F8B460", "E08848", "B05840"),
-    path=("E0A868", "FFEAB8"),
+    path=("D09868", "FFEAB8"),
     paving=("D87858", "F0A070"),
     cliffs=(("B84840", "F08050"), ("702C50", "C85848")),
-    water=("0C8898", "58E8C0"), glint="90F0DC",
-    cover={"stack": common.crate_stack, "boulder": lambda mesh: common.boulder(mesh, RED_ROCK),
+    water=("0C8898", "58E8C0"),
+    cover={"stack": lambda mesh: common.crate_stack(mesh, ("147888", "48D0C8")),
+           "boulder": lambda mesh: common.boulder(mesh, RED_ROCK),
            "wall": lambda mesh: common.brick_wall(mesh, (RED_ROCK, ("C06858", "FFC898")))},
     landmarks=(prop(water_tower, 1.2, turn=20), prop(adobe, 1.45, turn=20)),
     trees=(SAGUARO, SAGUARO, prop(palm, 0.8), prop(palm, 0.8), prop(hoodoo, 0.95)),
     features=(prop(wagon, 1.1, turn=30), prop(ribcage, 1.1, turn=30), prop(gold_cart, 1, turn=35),
               prop(common.campfire, 0.95, turn=40)),
     shrubs=(prop(barrel_cactus, 0.48), prop(prickly_pear, 0.45, turn=30), prop(agave, 0.55), prop(clay_pots, 0.48),
-            prop(common.rocks, 0.55, RED_ROCK), prop(common.barrel, 0.48),
+            prop(common.rocks, 0.55, RED_ROCK), prop(common.barrel, 0.48, (0, 0, 0), BARK),
             prop(common.bush, 0.62, ("508850", "B0D068"))),
     sprigs=(*[sprig(common.tuft, 0.2, STRAW, turn=30)] * 3, *[sprig(common.tuft, 0.2, CACTUS, turn=30)] * 3,
             *[sprig(cracks, 0.5)] * 3, *[sprig(common.pebbles, 0.25, RED_ROCK)] * 3, sprig(agave, 0.3, 0.45),

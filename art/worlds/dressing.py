@@ -60,12 +60,12 @@ class Dresser:
         offshore = -self.inland
         gaps = np.min([np.abs(self.sites[:, 1] - y - plan.GAP / 2) for _, y in self.survey.plan.bridges()], axis=0) < 2
         self._scatter(self.theme.skerries, (offshore > 3.6) & (offshore < 6.5), 14, gap=4, afloat=True)
-        self._scatter(self.theme.flotsam, gaps & (offshore > 1.9) & (np.abs(self.sites[:, 0]) < 8), 10, gap=0.2,
+        self._scatter(self.theme.flotsam, gaps & (offshore > 2.2) & (np.abs(self.sites[:, 0]) < 8), 10, gap=0.2,
                       afloat=True)
-        self._scatter(self.theme.flotsam, (offshore > 1.9) & (offshore < 3.5), 40, gap=1.5, afloat=True)
+        self._scatter(self.theme.flotsam, (offshore > 2.3) & (offshore < 3.5), 40, gap=1.5, afloat=True)
 
     def _scatter(self, props, allowed, count, gap=0.0, tall=False, afloat=False):
-        """Places up to count props and returns them. Tall ones favour the stretches of coast that are on screen."""
+        """Places up to count props and returns them. Tall ones favour the coast on screen, others bare spots."""
         first = len(self.placements)
         for _ in range(round(count)):
             prop, scale = self._draw(props), self.random.uniform(0.88, 1.15)
@@ -73,8 +73,8 @@ class Dresser:
             free = np.flatnonzero(allowed & (room > prop.radius * scale + gap))
             if len(free) == 0:
                 continue
-            choices = [self.random.choice(free) for _ in range(4 if tall else 1)]
-            at = self.sites[min(choices, key=lambda site: abs(self.sites[site, 0]))]
+            merit = -np.abs(self.sites[:, 0]) if tall else self.bare
+            at = self.sites[max((self.random.choice(free) for _ in range(3)), key=merit.__getitem__)]
             self.placements.append(Placement(prop, at, self.random.uniform(-prop.turn, prop.turn), scale, afloat))
             self.bare = np.minimum(self.bare, np.linalg.norm(self.sites - at, axis=1) - prop.radius * scale)
             if prop.solid and not afloat:

@@ -53,8 +53,7 @@ def safe_pad():
 
 def money_pallet():
     mesh, (width, depth) = Mesh("Pallet"), plan.PALLET_SIZE
-    for x in (-1, 0, 1):
-        mesh.box((x * (width / 2 - 0.2), 0, 0.035), (0.24, depth - 0.06, 0.07), "B8B0C8", bevel=0, flat=True)
+    mesh.box((0, 0, 0.04), (width + 0.12, depth + 0.14, 0.08), ("6868A0", "9898C8"), bevel=0.3)  # Shows on snow.
     for y in (-1.5, -0.5, 0.5, 1.5):
         mesh.box((0, y * depth / 4, PALLET_TOP - 0.04), (width, depth / 4 - 0.03, 0.08), ("D8D8EC", "FFFCF4"),
                  bevel=0.3)
@@ -94,13 +93,22 @@ def barrier(name, board):
     return mesh
 
 
+def key_emblem(mesh, colour):
+    mesh.torus((-0.22, 0, 0), 0.15, 0.07, solid(colour), sides=10)
+    mesh.box((0.17, 0, 0), (0.52, 0.12, 0.1), solid(colour))
+    for x in (0.2, 0.37):
+        mesh.box((x, -0.11, 0), (0.1, 0.18, 0.1), solid(colour))
+
+
+def note_emblem(mesh, colour):
+    mesh.torus((0, 0, 0), 0.3, 0.035, solid(colour), sides=16, scale=(1.4, 0.8, 1), squareness=0.75)
+    mesh.disc((0, 0, 0.03), 0.13, solid(colour))
+
+
 def key_look():
     mesh = barrier("KeyLook", "4A3F88")
     with mesh.placed(BOARD_AT, (BOARD_LEAN, 0, 0)), mesh.placed((-0.85, 0, 0.04), (0, 0, -40)):
-        mesh.torus((-0.22, 0, 0), 0.15, 0.07, solid("FFD84A"), sides=10)
-        mesh.box((0.17, 0, 0), (0.52, 0.12, 0.1), solid("FFD84A"))
-        for x in (0.2, 0.37):
-            mesh.box((x, -0.11, 0), (0.1, 0.18, 0.1), solid("FFD84A"))
+        key_emblem(mesh, "FFD84A")
     return mesh
 
 
@@ -153,7 +161,13 @@ def camp_mat():
     for index in range(11):
         mesh.box((0, (index - 5) * depth / 11, -0.03), (width - mesh.random.uniform(0, 0.16), depth / 11 - 0.02, 0.09),
                  mesh.random.choice(PLANKS), bevel=0.25)
-    for y, size, border, middle in ((1.2, (4.7, 1.4), "19A8C8", "FFFAF0"), (-0.78, (4.7, 1.7), "FFD84A", "6A4CB0")):
+    mesh.box((0, 0, -0.04), (width + 0.24, depth + 0.24, 0.09), solid("8A5030"), bevel=0.25)
+    rugs = ((1.2, (4.7, 1.4), "19A8C8", "FFFAF0", note_emblem, "A8DCE0"),
+            (-0.78, (4.7, 1.7), "FFD84A", "6A4CB0", key_emblem, "9478D8"))
+    for y, size, border, middle, emblem, print_colour in rugs:
+        for x in (-0.28, 1.17, 2.62):
+            with mesh.placed((x, y, 0.048), (0, 0, 12), (1.25, 1.25, 0.1)):
+                emblem(mesh, print_colour)
         mesh.box((1.17, y, 0.02), (*size, 0.03), solid(border), bevel=0.3)
         mesh.box((1.17, y, 0.035), (size[0] - 0.24, size[1] - 0.24, 0.02), solid(middle), bevel=0.3)
     for _ in mesh.mirrored():

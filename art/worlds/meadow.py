@@ -115,7 +115,7 @@ THEME = Theme(
     path=("E2BE72", "FBDF9E"),
     paving=("B8B4CC", "E8E4EC"),
     cliffs=(("C87848", "F0B068"), ("8A5058", "E0945C")),
-    water=("1496EC", "5CE6E0"), glint="9CE6FF",
+    water=("1496EC", "5CE6E0"),
     cover={"stack": common.crate_stack, "boulder": common.boulder,
            "wall": lambda mesh: common.brick_wall(mesh, (STONE, ("8890B0", "E4E8F4")))},
     landmarks=(prop(windmill, 1.35, turn=15),

@@ -144,7 +144,7 @@ THEME = Theme(
     path=("B09CB8", "DCC4B8"),
     paving=("78B8F0", "B8E4FC"),
     cliffs=(("4890E0", "A0E4FC"), ("3850B0", "60B0F0")),
-    water=("183C90", "38A8E0"), glint="6898E0",
+    water=("183C90", "38A8E0"),
     cover={"stack": common.crate_stack, "boulder": capped_boulder,
            "wall": lambda mesh: common.brick_wall(mesh, (ICE, ("58A0E8", "D8F8FF")))},
     landmarks=(prop(lighthouse, 1.2, turn=20), prop(common.gabled_house, 1.45, BARK, SNOW, PLANKS[2], RED, turn=20)),

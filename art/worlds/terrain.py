@@ -6,7 +6,7 @@ from collections import defaultdict
 import numpy as np
 from mathutils import Vector, noise
 
-from kit import Mesh, linear, mix, solid
+from kit import Mesh, mix, solid
 from worlds import shapes
 
 WATER_LEVEL = -1.7
@@ -14,6 +14,7 @@ CHUNK_LENGTH = 12
 CHUNKS_FROM, CHUNK_COUNT = -12, 16  # The first and the last chunk also take the open water beyond them.
 SEA = ((-60, -48), (60, 216))  # Fills a wide screen from anywhere the hero can stand.
 CLIFF_FOOT = 0.55  # Metres from the coast to where the cliffs meet the water.
+SURF = 0.6  # A ring of points this far out keeps the edge of the foam smooth.
 FOAM_REACH = 2.0
 SHALLOWS_REACH = 3.4
 PATH_BORDER = 0.16
@@ -119,7 +120,7 @@ def add_block(mesh, at, out, reach, top, width, paint):
                    (paint[0], tone))
 
 
-def lay_water(chunks, survey, theme, placements, random):
+def lay_water(chunks, survey, theme, placements):
     """Vertex alpha is nearness to the shore, from which the renderer makes foam."""
     rocks = np.array([(*each.at, each.prop.radius * each.scale * 0.8) for each in placements
                       if each.afloat and each.prop.solid])
@@ -141,12 +142,8 @@ def lay_water(chunks, survey, theme, placements, random):
     near = shapes.lattice((-24, -24), (24, 186), 1.15)
     distances = from_shore(near)
     far = np.array([(x, y) for x in range(SEA[0][0], SEA[1][0] + 1, 12) for y in range(SEA[0][1], SEA[1][1] + 1, 6)])
-    edges = [shapes.offset(coast, reach)[::2] for coast in survey.coasts for reach in (-0.3, CLIFF_FOOT)]
-    rims = [shapes.ellipse((x, y), radius, 8) for x, y, radius in rocks]
-    inner = np.vstack((near[(distances > 0.35) & (distances < SHALLOWS_REACH + 1.5)], far[from_shore(far) > 5], *rims))
+    edges = [shapes.offset(coast, reach)[::2] for coast in survey.coasts for reach in (-0.3, CLIFF_FOOT, CLIFF_FOOT + SURF)]
+    rims = [shapes.ellipse((x, y), radius + reach, 10) for x, y, radius in rocks for reach in (0, SURF)]
+    inner = np.vstack((near[(distances > SURF + 0.3) & (distances < SHALLOWS_REACH + 1.5)], far[from_shore(far) > 5], *rims))
     points, triangles = shapes.triangulate(edges, inner, lambda centres: survey.offshore(centres) > -0.25)
     chunks.add_sheet("water", points[triangles], WATER_LEVEL, paint)
-
-    glints = np.array([(random.uniform(-30, 30), random.uniform(-28, 196)) for _ in range(900)])
-    streaks = [shapes.ellipse(at, (random.uniform(0.3, 0.7), 0.06), 4) for at in glints[from_shore(glints) > 2.4]]
-    chunks.add_sheet("water", streaks, WATER_LEVEL + 0.03, lambda points: [linear(theme.glint + "00")] * len(points))

@@ -30,7 +30,6 @@ class Theme:
     paving: tuple  # Of the boss's arena.
     cliffs: tuple  # A pair for the upper course of blocks, and one for the lower.
     water: tuple  # Deep, then shallow.
-    glint: str
     cover: dict  # A builder for each kind of cover.
     landmarks: tuple  # One to an island; tall.
     trees: tuple  # Tall.

@@ -14,8 +14,8 @@ COVER_HEIGHT = 2.4  # Of the collider: above any bullet.
 
 
 def build_world(name, world_plan, theme):
-    random, survey, chunks = Random(name), Survey(world_plan), terrain.Chunks()
-    placements = fixed_placements(world_plan, theme) + Dresser(survey, theme, random).dress()
+    survey, chunks = Survey(world_plan), terrain.Chunks()
+    placements = fixed_placements(world_plan, theme) + Dresser(survey, theme, Random(name)).dress()
     for placement in placements:
         add_prop(chunks, placement)
     structures.footbridge(chunks.mesh("lit", plan.HOME.end), world_plan.bridges()[0])
@@ -26,7 +26,7 @@ def build_world(name, world_plan, theme):
     terrain.lay_turf(chunks, survey, theme, placements)
     for coast in survey.coasts:
         terrain.lay_coast(chunks, coast, theme)
-    terrain.lay_water(chunks, survey, theme, placements, random)
+    terrain.lay_water(chunks, survey, theme, placements)
     meshes = [chunks.meshes[key] for key in sorted(chunks.meshes)] + [walkable(survey)]
     return Model(*(Mesh(mesh.name, mesh.material).merge(mesh, turn=TO_GAME) for mesh in meshes))
 
@@ -44,9 +44,10 @@ def add_prop(chunks, placement):
 
 
 def walkable(survey):
+    """The collision floor. It is clear, so that it spoils nothing in a viewer that draws it."""
     points, triangles = survey.walkable()
-    mesh = Mesh("Walkable", "ground")
-    mesh.faces([(x, y, 0) for x, y in points], triangles.tolist(), "FFFFFF")
+    mesh = Mesh("Walkable", "glass")
+    mesh.faces([(x, y, 0) for x, y in points], triangles.tolist(), "FFFFFF00")
     return mesh
 
 
