@@ -1,4 +1,4 @@
-"""The loading picture and the house advert, staged with the game's own models."""
+"""The loading picture, staged with the game's own models."""
 
 import math
 
@@ -9,10 +9,9 @@ from characters.hero import make_hero
 from interface import svg
 from kit import Mesh, Model, render, solid
 from props import pets
-from props.chest import chest
 from props.exit_saucer import hull, lamps
 from props.parts import around
-from props.pickups import WAD_SIZE, coin
+from props.pickups import WAD_SIZE
 from worlds import common, meadow
 
 THEME = meadow.THEME
@@ -87,18 +86,6 @@ def chase():
     return Model(stage)
 
 
-def showcase():
-    stage = Mesh("Stage")
-    place(stage, chest(), (0, 0.3, 0), -14, 1.35, "Open", 1)
-    for x, z, tilt in ((-0.5, 1.1, -30), (0.1, 1.25, 10), (0.55, 1.05, 35), (-0.15, 0.98, -10), (-0.3, 1.6, 20)):
-        coin(stage, (x, -0.2, z), (65, tilt, 0))
-    place(stage, pets.pup(), (-1.35, -0.9, 0), 22, 1.3, "Idle", 0.05)
-    place(stage, pets.dino(), (1.4, -0.8, 0), -26, 1.2, "Idle", 0.05)
-    place(stage, pets.owl(), (-1.35, 0, 1.1), 18, 1, "Idle", 0.25)
-    place(stage, pets.dragon(), (1.35, 0, 1.25), -20, 0.95, "Idle", 0.25)
-    return Model(stage)
-
-
 def cloud(x, y, size, opacity):
     puffs = "".join(svg.circle(*puff, svg.WHITE) for puff in ((-40, -18, 24), (0, -32, 36), (42, -16, 24)))
     return svg.group(svg.moved(x, y, puffs, svg.rect(-84, -22, 168, 36, 18, svg.WHITE), scale=size), opacity=opacity)
@@ -128,12 +115,5 @@ def loading():
     return picture
 
 
-def house_advert():
-    picture = backdrop(540, 540, ("#6A34D0", "#C060F0", "#FF9CC0"), (270, 270))
-    paste(picture, render(showcase(), 540, yaw=0, pitch=20, margin=0.04), (270, 270))
-    return picture
-
-
 if __name__ == "__main__":
-    for poster in (loading, house_advert):
-        poster().convert("RGB").save(svg.SPRITES / "ui" / f"{poster.__name__}.png", optimize=True)
+    loading().convert("RGB").save(svg.SPRITES / "ui" / "loading.png", optimize=True)

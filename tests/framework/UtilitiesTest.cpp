@@ -32,7 +32,7 @@ TEST_F(Utilities, TextsComeOutAsPlayersReadThem) {
         {SimpleTimeFormat(307.9f), "05:07"},
         {SimpleTimeFormat(7500.0f), "2:05"},
         {AddSpaces("MoneyPack UI"), "Money Pack UI"},
-        {FindStringInsideBrackets("a [Rare] (b]"), "Rare"},
+        {FindStringInsideBrackets("a [Rare] (b) c]"), "Rare"},
         {ToHex({2.0f, 0.5f, 0.0f, 1.0f}), "#FF7F00"},
         {std::to_string(CalculateExponentialValue(50.0f, 1.68f, 2)), "141"},
     };
