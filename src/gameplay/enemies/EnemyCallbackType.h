@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Skyhaul {
+
+/// The moments that the enemies' animation clips announce.
+enum class EnemyCallbackType { Hit, HitFinish, ReloadFinished, HitWhoosh };
+
+} // namespace Skyhaul
