@@ -1,4 +1,9 @@
-"""The plans of the four worlds: their shores, and where the fights, the money, the cover and the camps are."""
+"""The plans of the four worlds: their shores, and where the fights, the money, the cover and the camps are.
+
+The scenery is dressed around these places. The templates in content/worlds/ put the enemies, packs, camps and gates on
+them, so move both together.
+"""
+
 from worlds.plan import Cover, Island, Plan, Pond, Squad
 
 MEADOW = Plan(

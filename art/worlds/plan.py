@@ -56,13 +56,9 @@ class Squad:
     def is_boss(self):
         return self.kinds.endswith("_boss")
 
-    def enemies(self):
-        kinds = self.kinds.split()
-        spread = {1: 0.0, 2: 1.2}.get(len(kinds), 1.5)
-        first = {2: -165, 3: -90, 4: -125}.get(len(kinds), 0)
-        turns = (math.radians(first + 360 * i / len(kinds)) for i in range(len(kinds)))
-        return [(kind, (self.at[0] + spread * math.cos(turn), self.at[1] + spread * math.sin(turn)))
-                for kind, turn in zip(kinds, turns)]
+    @property
+    def clearing_radius(self):
+        return ARENA_RADIUS if self.is_boss else 1.5 + 0.22 * len(self.kinds.split())
 
     def packs(self):
         offsets = {1: [(0, 0)], 2: [(-1, 0), (1, 0)], 3: [(-1, -0.8), (1, -0.8), (0, 0.8)]}[self.pack_count]

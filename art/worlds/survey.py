@@ -101,7 +101,7 @@ class Survey:
         route = [(entry, 0), (entry, 2.5), *stops, (zone.exit, length - 2.5), (zone.exit, length)]
         self._add_path(*map(zone.place, route))
         for squad in zone.squads:
-            radius = plan.ARENA_RADIUS if squad.is_boss else 1.5 + 0.22 * len(squad.enemies())
+            radius = squad.clearing_radius
             self.clearings.append((zone.place(squad.at), radius))
             self._reserve_circle(zone.place(squad.at), radius + 0.8)
             if squad.is_boss:
