@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Skyhaul {
+
+/// The seven slots. Their names are the inventory's save keys, and their values are stored.
+enum class ItemType { Head, Torso, Legs, Gloves, Boots, Melee, Ranged };
+
+inline constexpr int ClothTypeCount = 5;
+inline constexpr int ItemTypeCount = 7;
+
+constexpr bool IsCloth(ItemType type) {
+    return ItemType::Head <= type && type <= ItemType::Boots;
+}
+
+constexpr bool IsWeapon(ItemType type) {
+    return type == ItemType::Melee || type == ItemType::Ranged;
+}
+
+} // namespace Skyhaul
