@@ -16,6 +16,9 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value);
 
+    /// On a swept layer: the next step tests the whole way from `point` to where it then is.
+    void SweepFrom(const Vec3& point) { sweepStart = point; }
+
     const Bounds& WorldBounds() const;
     /// Where it is now; worked out again only after a change.
     const Shape& WorldShape() const;

@@ -11,7 +11,7 @@ namespace Skyhaul {
 
 class BaseGunBehaviour;
 class CharacterBehaviour;
-struct WeaponData;
+class WeaponData;
 
 /// How a weapon shows off as it comes to hand.
 struct WeaponFlourish {
