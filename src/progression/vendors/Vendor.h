@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace Engine {
+class SaveFile;
+}
+
 namespace Skyhaul {
 
 class Ladder;
@@ -32,22 +36,11 @@ protected:
     static bool Pay(int price, const std::string& tooDear);
     static void PlayUpgradeEffect();
 
-    /// Makes `candidate` the one `instance`; a second one destroys its own object.
-    template <class T>
-    static bool BecomeInstance(Engine::Ref<T>& instance, T* candidate) {
-        if (instance && instance != candidate) {
-            candidate->Retire();
-            return false;
-        }
-        instance = candidate;
-        return true;
-    }
-
     void JoinSaveSystem();
-    void Retire();
+    static Engine::SaveFile& Saved();
 
 private:
-    void OnDestroy() override;
+    void SuccessReward(Ladder& ladder, const Orvelle::SimpleCallback& onClimbed);
 };
 
 } // namespace Skyhaul

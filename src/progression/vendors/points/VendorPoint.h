@@ -22,6 +22,7 @@ private:
     void Describe(Engine::Fields& fields) override;
     void OnStart() override;
     virtual bool TradesInThisMode() const { return true; }
+    void SetOpen(bool open);
 
     Engine::Ref<Engine::BoxCollider> boxCollider;
     Engine::Ref<Engine::Animator> traderAnimator;
