@@ -69,6 +69,10 @@ void Stage::Capture(const std::string& pngPath) {
     if (!SavePng(Capture(), pngPath)) throw std::runtime_error("Cannot write " + pngPath);
 }
 
+FrameStatistics Stage::LastDrawn() const {
+    return (captureGraphics ? *captureGraphics : Display::Current()).Statistics();
+}
+
 void Stage::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) runtime->RunFrame();
 }
@@ -132,9 +136,13 @@ void Stage::SetFocus(bool hasFocus) {
     Step();
 }
 
-void Stage::Restart(TimeSpan away) {
+void Stage::Quit() {
     platform.queued.quitRequested = true;
     Step();
+}
+
+void Stage::Restart(TimeSpan away) {
+    Quit();
     KillAndRestart(away);
 }
 

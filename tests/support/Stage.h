@@ -54,6 +54,8 @@ public:
     void Type(std::string_view text);
     void SetFocus(bool hasFocus);
 
+    /// Runs the frame in which the game is told that it is being closed.
+    void Quit();
     /// Quits as a player does, lets `away` pass on the calendar and starts again on the same data folder.
     void Restart(Engine::TimeSpan away = {});
     /// The same without any warning to the game.
@@ -62,6 +64,7 @@ public:
     /// Draws the scene as it stands, offscreen.
     Engine::Bitmap Capture();
     void Capture(const std::string& pngPath);
+    Engine::FrameStatistics LastDrawn() const;
 
     /// A copy of the template of that name.
     Engine::SceneObject& Spawn(const std::string& name, Engine::Transform* parent = nullptr);
