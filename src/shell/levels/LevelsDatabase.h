@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+
+#include <vector>
+
+namespace Engine {
+class Fields;
+class Template;
+} // namespace Engine
+
+namespace Skyhaul {
+
+class World {
+public:
+    void Describe(Engine::Fields& fields);
+    void Initialise() const {}
+
+    /// Its root carries the world's `ZoneManager`.
+    const Engine::Template& LevelPrefab() const { return *levelPrefab; }
+
+private:
+    Engine::Asset<Engine::Template> levelPrefab;
+};
+
+/// The worlds in the order of play. They repeat without end.
+class LevelsDatabase {
+public:
+    void Describe(Engine::Fields& fields);
+    void Initialise() const;
+
+    int GetWorldsAmount() const { return static_cast<int>(worlds.size()); }
+    const World& GetWorld(int index) const; ///< Any index wraps into the list.
+
+private:
+    std::vector<World> worlds;
+};
+
+} // namespace Skyhaul

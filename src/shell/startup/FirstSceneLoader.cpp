@@ -1,0 +1,91 @@
+#include "shell/startup/FirstSceneLoader.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "monetisation/ads/AdsManager.h"
+#include "monetisation/services/AnalyticsManager.h"
+#include "monetisation/services/OutsideServices.h"
+#include "monetisation/services/SocialService.h"
+#include "shell/startup/GameController.h"
+
+namespace Skyhaul {
+namespace {
+
+using BrevantaAds::AdsManager;
+using BrevantaAnalytics::AnalyticsManager;
+
+struct LoadingStep {
+    void (GameController::*operation)();
+    const char* text;
+};
+
+constexpr std::array<LoadingStep, 8> Steps{{
+    {&GameController::InitialiseSaveAndTraining, "Waking up the save elves..."},
+    {&GameController::InitialiseModules, "Convincing modules to cooperate..."},
+    {&GameController::InitialiseUI, "Polishing buttons for extra clickiness..."},
+    {&GameController::InitialiseGameplay, "Assembling the player like flat-pack furniture..."},
+    {&GameController::InitialiseVendors, "Negotiating deals with virtual merchants..."},
+    {&GameController::InitialiseTemporaryItems, "Hiding temporary treasures in plain sight..."},
+    {&GameController::InitialiseLevel, "Summoning worlds and creatures..."},
+    {&GameController::InitialiseSdk, "Whispering to third-party SDKs..."},
+}};
+
+} // namespace
+
+void FirstSceneLoader::Describe(Engine::Fields& fields) {
+    fields("firstLoading", firstLoading);
+    fields("loadingSlider", loadingSlider);
+    fields("loadingText", loadingText);
+    fields("gameController", gameController);
+}
+
+void FirstSceneLoader::OnCreate() {
+    StartSocialService();
+    firstLoading->SetActive(true);
+    loadingSlider->SetValue(0.0f);
+    loadingText->SetText("Tips: ZZ-zz-zz...");
+}
+
+void FirstSceneLoader::OnStart() {
+    AdsManager::Instance().OnAdsManagerInitialized.Add(this, &FirstSceneLoader::OnAdsManagerInitialized);
+    AdsManager::Instance().InitMediation();
+}
+
+void FirstSceneLoader::StartSocialService() {
+    SocialService& social = *OutsideServices::Current().social;
+    if (social.IsInitialised()) return social.ActivateApp();
+    const auto onComplete = [&social] {
+        if (social.IsInitialised()) return social.ActivateApp();
+        Engine::Log::Warning("The social-network service failed to initialise.");
+    };
+    const auto onVisibilityChanged = [](bool isGameShown) { Engine::Time::SetScale(isGameShown ? 1.0f : 0.0f); };
+    social.Initialise({this, onComplete}, {this, onVisibilityChanged});
+}
+
+void FirstSceneLoader::OnAdsManagerInitialized() {
+    if (AdsManager::Exist()) AdsManager::Instance().OnAdsManagerInitialized.RemoveAll(this);
+    StartRoutine(LoadMainSceneWithProgress());
+}
+
+Engine::Routine FirstSceneLoader::LoadMainSceneWithProgress() {
+    while (!AdsManager::Ready()) co_await Engine::NextFrame();
+    AnalyticsManager::Instance().Init();
+    AnalyticsManager::Instance().SubscribeToAdsManager();
+    gameController->Initialise();
+
+    float progress = 0.0f;
+    for (const LoadingStep& step : Steps) {
+        loadingText->SetText(step.text);
+        std::invoke(step.operation, *gameController);
+        co_await Engine::NextFrame();
+        progress += 1.0f / Steps.size();
+        loadingSlider->SetValue(progress);
+    }
+    co_await Engine::NextFrame();
+    firstLoading->Destroy();
+}
+
+} // namespace Skyhaul

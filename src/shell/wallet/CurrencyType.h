@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Skyhaul {
+
+enum class CurrencyType { Coin, Key, Ticket };
+
+} // namespace Skyhaul
