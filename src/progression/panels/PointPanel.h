@@ -41,7 +41,7 @@ protected:
     void React(std::string_view trigger) const;
 
     /// Puts a button under the rule of `SetButtonsInteractable` and `LeadTo`. The close button always is.
-    void Govern(Engine::Button& button) { governed.emplace_back(&button); }
+    void Govern(Engine::Button& button);
     void SetButtonsInteractable(bool interactable);
 
     static bool IsLearnt(TrainingType step);

@@ -1,0 +1,75 @@
+#include "progression/panels/UpgradeUI.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "monetisation/ads/RewardButtonState.h"
+#include "progression/tutorial/Training.h"
+#include "progression/vendors/Vendor.h"
+
+namespace Skyhaul {
+
+using namespace Engine;
+
+void UpgradeUI::Describe(Fields& fields) {
+    fields("upgradeLvlTMP", upgradeLvlTMP);
+    fields("slider", slider);
+    fields("priceTMP", priceTMP);
+    fields("button", button);
+    fields("blockSize", blockSize);
+    fields("rewardButtonState", rewardButtonState);
+    fields.Check(blockSize > 0, "a positive block size");
+}
+
+void UpgradeUI::Initialise(int level, int stepCount, int nextPrice, Orvelle::SimpleCallback purchase,
+                           Orvelle::SimpleCallback rewardedAd) {
+    maxLevel = stepCount;
+    onPurchase = std::move(purchase);
+    onRewardedAd = std::move(rewardedAd);
+    rewardButtonState->Initialise();
+    UpdateUI(level, nextPrice);
+
+    if (wired) return;
+    wired = true;
+    button->OnClick.Add(this, [this] { onPurchase(); });
+    AdvertButton().OnClick.Add(this, [this] { onRewardedAd(); });
+}
+
+void UpgradeUI::UpdateUI(int newLevel, int newPrice) {
+    currentLevel = newLevel;
+    price = newPrice;
+    upgradeLvlTMP->SetText(fmt::format("{0}/{1}", currentLevel, maxLevel));
+    priceTMP->SetText(std::to_string(price));
+    UpdateSlider();
+    UpdateButtons();
+}
+
+void UpgradeUI::SetButtonsInteractable(bool interactable) {
+    button->SetInteractable(interactable);
+    AdvertButton().SetInteractable(interactable);
+}
+
+bool UpgradeUI::CanPurchaseUpgrade() const {
+    return currentLevel < maxLevel && Vendor::CanAfford(price);
+}
+
+Button& UpgradeUI::AdvertButton() const {
+    return rewardButtonState->RewardButton();
+}
+
+void UpgradeUI::UpdateSlider() {
+    if (maxLevel <= 0) return Log::Error("Максимальный уровень должен быть больше 0.");
+    const int litBlocks = (currentLevel - 1) % blockSize + 1;
+    slider->SetValue(static_cast<float>(litBlocks) / static_cast<float>(blockSize));
+}
+
+void UpgradeUI::UpdateButtons() {
+    const bool canPurchase = CanPurchaseUpgrade();
+    const bool advertsUnlocked = Training::Instance()->IsTrainingComplete(TrainingType::RESCUE_HOSTAGE);
+    button->SetInteractable(canPurchase);
+    AdvertButton().Object().SetActive(!canPurchase && currentLevel < maxLevel && advertsUnlocked);
+}
+
+} // namespace Skyhaul

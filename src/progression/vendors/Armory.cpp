@@ -1,0 +1,94 @@
+#include "progression/vendors/Armory.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/services/SaveFile.h"
+#include "shell/startup/GameController.h"
+#include "shell/startup/SoleInstance.h"
+
+namespace Skyhaul {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view SAVE_KEY = "Armory.Data.Levels";
+
+struct ArmorySaveData {
+    void Describe(RecordFields& fields) {
+        fields("weaponLevel", weaponLevel);
+        fields("headdressLevel", headdressLevel);
+        fields("torsoLevel", torsoLevel);
+        fields("bootsLevel", bootsLevel);
+    }
+
+    int weaponLevel = 0;
+    int headdressLevel = 0;
+    int torsoLevel = 0;
+    int bootsLevel = 0;
+};
+
+} // namespace
+
+void Armory::Describe(Fields& fields) {
+    fields("weaponUpgradeZero", weapon.zero);
+    fields("weaponUpgrades", weapon.steps);
+    fields("headdressUpgradeZero", headdress.zero);
+    fields("headdressUpgrades", headdress.steps);
+    fields("torsoUpgradeZero", torso.zero);
+    fields("torsoUpgrades", torso.steps);
+    fields("bootsUpgradeZero", boots.zero);
+    fields("bootsUpgrades", boots.steps);
+}
+
+void Armory::Initialise() {
+    if (BecomeSoleInstance(instance, *this) && !GameController::SecondVersion()) JoinSaveSystem();
+}
+
+void Armory::LoadUpgrades() {
+    if (GameController::SecondVersion()) return;
+    LoadData();
+    weapon.Apply();
+    headdress.Apply();
+    torso.Apply();
+    boots.Apply();
+}
+
+bool Armory::BuyWeaponUpgrade(bool free) {
+    return BuyStep(weapon, free,
+                   {"Достигнут максимальный уровень улучшения оружия.",
+                    "Недостаточно валюты для покупки улучшения оружия.",
+                    fmt::format("Улучшение оружия на уровне {0} успешно приобретено.", weapon.Level() + 1)});
+}
+
+bool Armory::BuyProtectionUpgrade(ProtectionType type, bool free) {
+    switch (type) {
+    case ProtectionType::Headdress: return BuySpecificProtectionUpgrade(headdress, "Headdress", free);
+    case ProtectionType::Torso: return BuySpecificProtectionUpgrade(torso, "Torso", free);
+    case ProtectionType::Boots: return BuySpecificProtectionUpgrade(boots, "Boots", free);
+    }
+    Log::Error("Неверный тип защиты.");
+    return false;
+}
+
+bool Armory::BuySpecificProtectionUpgrade(Ladder& upgrades, std::string_view upgradeName, bool free) {
+    return BuyStep(
+        upgrades, free,
+        {fmt::format("Достигнут максимальный уровень улучшения {}.", upgradeName),
+         fmt::format("Недостаточно валюты для покупки улучшения {}.", upgradeName),
+         fmt::format("Улучшение {0} на уровне {1} успешно приобретено.", upgradeName, upgrades.Level() + 1)});
+}
+
+void Armory::SaveData() {
+    Saved().Save(SAVE_KEY, ArmorySaveData{weapon.Level(), headdress.Level(), torso.Level(), boots.Level()});
+}
+
+void Armory::LoadData() {
+    const auto data = Saved().Load(SAVE_KEY, ArmorySaveData());
+    weapon.SetLevel(data.weaponLevel);
+    headdress.SetLevel(data.headdressLevel);
+    torso.SetLevel(data.torsoLevel);
+    boots.SetLevel(data.bootsLevel);
+}
+
+} // namespace Skyhaul

@@ -1,0 +1,58 @@
+#include "progression/vendors/Vendor.h"
+
+#include "engine/core/Log.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "progression/vendors/Ladder.h"
+#include "shell/save/SaveController.h"
+#include "shell/wallet/CurrenciesController.h"
+
+namespace Skyhaul {
+
+using namespace Engine;
+
+bool Vendor::CanAfford(int price) {
+    return CurrenciesController::Instance()->HasAmount(CurrencyType::Coin, price);
+}
+
+void Vendor::AddCoins(int amount) {
+    CurrenciesController::Instance()->Add(CurrencyType::Coin, amount);
+}
+
+bool Vendor::BuyStep(Ladder& ladder, bool free, const StepLog& log, const Orvelle::SimpleCallback& onClimbed) {
+    if (ladder.IsAtTop()) {
+        Log::Info("{}", log.atTop);
+        return false;
+    }
+    if (!free && !Pay(ladder.GetUpgradePrice(), log.tooDear)) return false;
+
+    SuccessReward(ladder, onClimbed);
+    if (!free) Log::Info("{}", log.bought);
+    return true;
+}
+
+void Vendor::SuccessReward(Ladder& ladder, const Orvelle::SimpleCallback& onClimbed) {
+    ladder.Climb();
+    onClimbed();
+    SaveData();
+    PlayUpgradeEffect();
+}
+
+bool Vendor::Pay(int price, const std::string& tooDear) {
+    if (CanAfford(price)) return CurrenciesController::Instance()->Subtract(CurrencyType::Coin, price);
+    Log::Info("{}", tooDear);
+    return false;
+}
+
+void Vendor::PlayUpgradeEffect() {
+    CharacterBehaviour::Instance()->PlayUpgradeEffect();
+}
+
+void Vendor::JoinSaveSystem() {
+    SaveController::Instance()->RegisterSaveable(*this);
+}
+
+SaveFile& Vendor::Saved() {
+    return SaveController::Instance()->Settings();
+}
+
+} // namespace Skyhaul
