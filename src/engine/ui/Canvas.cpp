@@ -18,7 +18,8 @@ bool BelongsToParentCanvas(const Transform& child) {
     return child.Object().IsActiveInHierarchy() && !child.GetComponent<Canvas>();
 }
 
-template <class F> void ForEachWidget(const Transform& node, const F& visit) {
+template <class F>
+void ForEachWidget(const Transform& node, const F& visit) {
     node.Object().ForEachComponent([&](Component& component) {
         if (auto* widget = dynamic_cast<Widget*>(&component); widget && widget->IsEnabled()) visit(*widget);
     });
@@ -59,6 +60,13 @@ TouchArea* Canvas::TouchAreaAt(Vec2 screenPoint) {
 
 void Canvas::FitAllToScreen() {
     for (Canvas* canvas : PerRun<ScreenCanvases>().topmostFirst) canvas->FitToScreen();
+}
+
+void Canvas::SetSortOrder(int value) {
+    const bool wasEnabled = IsEnabled();
+    SetEnabled(false); // It takes its place among the others when it is enabled.
+    sortOrder = value;
+    SetEnabled(wasEnabled);
 }
 
 void Canvas::Describe(Fields& fields) {

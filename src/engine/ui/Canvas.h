@@ -22,6 +22,9 @@ public:
     static TouchArea* TouchAreaAt(Vec2 screenPoint);
     static void FitAllToScreen();
 
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value);
+
     void Describe(Fields& fields) override;
 
 private:

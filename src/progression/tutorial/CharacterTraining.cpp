@@ -39,9 +39,11 @@ ZoneManager& World() {
     return *LevelController::ZoneManager();
 }
 
-template <class T> const T* Nearest(const std::vector<T*>& candidates, Engine::Vec3 to) {
+template <class T>
+const T* Nearest(const std::vector<T*>& candidates, Engine::Vec3 to) {
     if (candidates.empty()) return nullptr;
-    return std::ranges::min(candidates, {}, [&](const T* each) { return Engine::Distance(each->GetTransform().Position(), to); });
+    return std::ranges::min(candidates, {},
+                            [&](const T* each) { return Engine::Distance(each->GetTransform().Position(), to); });
 }
 
 } // namespace
@@ -77,8 +79,10 @@ void CharacterTraining::Complete(TrainingType step) {
 /// Carried money is not saved, so a haul that was not sold and spent is made again.
 void CharacterTraining::ResetUnfinishedHaul() {
     constexpr std::array chain{CLEAR_FIRST_ZONE, RETURN_TO_MARKET, MARKET_EXCHANGE, MARKET_UPGRADE_CAPACITY};
-    const auto* unfinished = std::find_if_not(chain.begin() + 1, chain.end(), [this](auto step) { return IsDone(step); });
-    if (unfinished != chain.end()) std::for_each(chain.begin(), unfinished, [this](auto step) { _training->ResetTraining(step); });
+    const auto* unfinished =
+        std::find_if_not(chain.begin() + 1, chain.end(), [this](auto step) { return IsDone(step); });
+    if (unfinished != chain.end())
+        std::for_each(chain.begin(), unfinished, [this](auto step) { _training->ResetTraining(step); });
 }
 
 /// Takes the line away and stops waiting for any zone, vendor or full inventory.
@@ -101,14 +105,16 @@ void CharacterTraining::ArmNextStep() {
     if (!IsDone(RETURN_TO_MARKET)) return LeadToMarket();
     if (!IsDone(MARKET_EXCHANGE) || !IsDone(MARKET_UPGRADE_CAPACITY)) return; // The market's panel leads these.
     if (!IsDone(ARMORY_UPGRADE) && GameController::SecondVersion()) {
-        return LeadToVendor(*ChestMaster::Instance(), World().GetChestMasterInteract(), ChestMaster::OnPlayerInteract, ARMORY_UPGRADE);
+        return LeadToVendor(*ChestMaster::Instance(), World().GetChestMasterInteract(), ChestMaster::OnPlayerInteract,
+                            ARMORY_UPGRADE);
     }
     if (!IsDone(ARMORY_UPGRADE)) {
         return LeadToVendor(*Armory::Instance(), World().GetArmoryInteract(), Armory::OnPlayerInteract, ARMORY_UPGRADE);
     }
     if (!IsDone(PETSHOP_PURCHASE)) {
         World().GetArmoryInteract().SetInteractionActive(false);
-        return LeadToVendor(*PetShop::Instance(), World().GetPetShopInteract(), PetShop::OnPlayerInteract, PETSHOP_PURCHASE);
+        return LeadToVendor(*PetShop::Instance(), World().GetPetShopInteract(), PetShop::OnPlayerInteract,
+                            PETSHOP_PURCHASE);
     }
     if (!IsDone(KILL_ENEMIES_AND_BRIDGE)) {
         World().GetPetShopInteract().SetInteractionActive(false);
@@ -120,7 +126,8 @@ void CharacterTraining::ArmNextStep() {
     }
     if (!IsDone(INVENTORY_FULL_EXCHANGE)) return;
     if (!IsDone(VEHICLE_PURCHASE)) {
-        return LeadToVendor(*Garage::Instance(), World().GetGarageInteract(), Garage::OnPlayerInteract, VEHICLE_PURCHASE);
+        return LeadToVendor(*Garage::Instance(), World().GetGarageInteract(), Garage::OnPlayerInteract,
+                            VEHICLE_PURCHASE);
     }
     if (!IsDone(VEHICLE_USE)) PointAtSummonButton();
 }
@@ -132,7 +139,8 @@ void CharacterTraining::LeadToMarket() {
     awaitedVendor->Add(this, &CharacterTraining::HandleMarketInteract);
 }
 
-void CharacterTraining::LeadToVendor(const Engine::Component& vendor, VendorPoint& point, Engine::Event<>& onInteract, TrainingType step) {
+void CharacterTraining::LeadToVendor(const Engine::Component& vendor, VendorPoint& point, Engine::Event<>& onInteract,
+                                     TrainingType step) {
     LeadTo(&vendor);
     point.SetInteractionActive(true);
     awaitedVendor = &onInteract;
@@ -161,7 +169,7 @@ void CharacterTraining::HandleInventoryFull() {
 void CharacterTraining::PointAtSummonButton() {
     if (_handAnimated) return;
     Engine::Button& button = Garage::Instance()->SummonTransportButton();
-    _handAnimated = &HandAnimated::Create();
+    _handAnimated = &HandAnimated::Create(button.GetTransform());
     _handAnimated->Enable(Engine::Vec2(0.0f), button.GetTransform());
     button.OnClick.Add(this, &CharacterTraining::HandleOnClickSummonTransport);
 }
@@ -203,14 +211,17 @@ void CharacterTraining::TrackOnce() {
     if (const auto* enemy = Nearest(_zone->GetAllAliveEnemies(), hero)) return LeadTo(enemy);
 
     if (!IsDone(CLEAR_FIRST_ZONE)) {
-        if (_characterInteraction->MoneyInventory().CurrentMoneySlots() >= FirstHaulWads) return Complete(CLEAR_FIRST_ZONE);
+        if (_characterInteraction->MoneyInventory().CurrentMoneySlots() >= FirstHaulWads)
+            return Complete(CLEAR_FIRST_ZONE);
         LeadTo(Nearest(_zone->GetAllUnlockMoneyPacks(), hero));
     } else if (!IsDone(KILL_ENEMIES_AND_BRIDGE)) {
-        if (GameController::SecondVersion() || _zone->Unlocker().IsUnlocking()) return Complete(KILL_ENEMIES_AND_BRIDGE);
+        if (GameController::SecondVersion() || _zone->Unlocker().IsUnlocking())
+            return Complete(KILL_ENEMIES_AND_BRIDGE);
         LeadTo(&_zone->Unlocker());
     } else {
         const HostageZone* camp = _zone->Hostage();
-        if (!camp || (camp->Status() == HostageZone::HostageStatus::Rescued && camp->CurrentUpgradeLevel() > 0)) return StopTracking();
+        if (!camp || (camp->Status() == HostageZone::HostageStatus::Rescued && camp->CurrentUpgradeLevel() > 0))
+            return StopTracking();
         LeadTo(camp);
     }
 }

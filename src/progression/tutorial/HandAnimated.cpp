@@ -30,8 +30,9 @@ void HandAnimated::Describe(Engine::Fields& fields) {
     fields("_handImage", _handImage);
 }
 
-HandAnimated& HandAnimated::Create(Engine::Transform* parent) {
-    const Engine::Ref<HandAnimated> hand = Training::HandAnimatedPrefab().Instantiate(parent).GetComponent<HandAnimated>();
+HandAnimated& HandAnimated::Create(Engine::Transform& parent) {
+    const Engine::Ref<HandAnimated> hand =
+        Training::HandAnimatedPrefab().Instantiate(&parent).GetComponent<HandAnimated>();
     hand->Init(AnimationMode::Tap);
     return *hand;
 }
@@ -47,8 +48,10 @@ void HandAnimated::Init(AnimationMode mode) {
 
 void HandAnimated::InitializeTapAnimation() {
     KillTweens();
-    _tweenPos = TweenSequence().Append(TapSeconds, CubicInOut, Move(RestPosition, PressedPosition)).LoopBackAndForth()->Pause();
-    _tweenSize = TweenSequence().Append(TapSeconds, CircInOut, Resize(RestSize, PressedSize)).LoopBackAndForth()->Pause();
+    _tweenPos =
+        TweenSequence().Append(TapSeconds, CubicInOut, Move(RestPosition, PressedPosition)).LoopBackAndForth()->Pause();
+    _tweenSize =
+        TweenSequence().Append(TapSeconds, CircInOut, Resize(RestSize, PressedSize)).LoopBackAndForth()->Pause();
 }
 
 void HandAnimated::InitializeHoldAnimation() {

@@ -16,7 +16,7 @@ public:
     enum class AnimationMode { Tap, Hold };
 
     /// A new hand from the tutorial's template, ready to tap and still hidden.
-    static HandAnimated& Create(Engine::Transform* parent = nullptr);
+    static HandAnimated& Create(Engine::Transform& parent);
 
     void Init(AnimationMode mode);
     // Both leave the animation paused.

@@ -16,7 +16,7 @@ namespace {
 
 void TakeScreenshot() {
     const std::string file = "screen_" + ToFileStamp(Calendar::Now()) + ".png";
-    if (CaptureScreen(Application::DataFolder() + file)) {
+    if (Display::CaptureScreen(Application::DataFolder() + file)) {
         Log::Info("{}", file);
     } else {
         Log::Error("{} could not be written.", file);
