@@ -5,13 +5,13 @@
 #include "framework/tween/TweenCase.h"
 #include "gameplay/character/IHealth.h"
 #include "gameplay/enemies/EnemyCallbackType.h"
+#include "gameplay/enemies/EnemyHitEffects.h"
 #include "gameplay/enemies/EnemyStats.h"
 #include "shell/levels/INavMeshAgent.h"
 
 namespace Engine {
 class Animator;
 class NavMeshAgent;
-class SkinnedMeshRenderer;
 } // namespace Engine
 
 namespace Skyhaul {
@@ -59,6 +59,7 @@ public:
 protected:
     void Describe(Engine::Fields& fields) override;
     void OnDestroy() override;
+    bool IsInitialised() const { return characterBehaviour != nullptr; }
 
     virtual void HandleState();
     virtual void ChasePlayerBehaviour();
@@ -75,7 +76,7 @@ protected:
     float DistanceToPlayer() const;
     Engine::Vec3 PlayerPosition() const;
     void SetNavMeshActive(bool value);
-    void MoveToPosition(const Engine::Vec3& position);
+    void MoveToPosition(const Engine::Vec3& position); ///< Only while the agent is on.
     void RotateTowards(const Engine::Vec3& targetPosition, float speed);
     float GetCurrentDamage() const; ///< A whole number, drawn anew each time.
     void HitAnimation(int animationIndex);
@@ -99,16 +100,19 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
+    bool IsAsleep() const;
     void IdleBehaviour();
     void ReturnToSpawnBehaviour();
-    void HandlePlayerDeath();
+    void HandlePlayerDeath() { SetInactive(); }
+    void SetAlive(bool alive);
     void ApplyPushbackEffect(const Engine::Vec3& projectilePosition, bool push);
+    void DropResources() const;
     void FadeIntoGround();
 
     Engine::Ref<Engine::Collider> enemyCollider;
     Engine::Ref<EnemyAnimationCallback> enemyAnimationCallback;
     Engine::Ref<EnemyRagdollBehavior> ragdoll;
-    Engine::Ref<Engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    EnemyHitEffects hitEffects;
     float deathExplosionForce = 700.0f;
     float deathExplosionRadius = 10.0f;
     float basePushbackForce = 0.25f;    ///< Metres that a hit pushes at full strength.
