@@ -69,6 +69,8 @@ public:
 protected:
     /// Leans the guns' mounts into the run, or sets them upright again.
     void LeanRootHolder(bool running);
+    /// Gives the rig the weight that the weapon in hand calls for.
+    void RestoreGrip();
 
     Engine::Ref<Engine::Animator> characterAnimator;
     Engine::Ref<Engine::Rig> mainRig;

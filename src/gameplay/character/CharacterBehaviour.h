@@ -99,7 +99,7 @@ public:
     bool IsCloseEnemyFound() const { return _closestEnemyBehaviour != nullptr; }
     BaseEnemyBehaviour* ClosestEnemyBehaviour() const { return _closestEnemyBehaviour; }
     BaseGunBehaviour* Weapon() const { return weapons.Gun(); }
-    CharacterPetBase* Pet() const { return characterPetBase; }
+    CharacterPetBase* SummonedPet() const { return characterPetBase; }
     CharacterStats& Stats() { return _stats; }
     const CharacterStats& Stats() const { return _stats; }
     ExperienceSystem& Experience() const { return *_experience; }
@@ -116,11 +116,9 @@ private:
     void Describe(Engine::Fields& fields) override;
     void Update() override;
     void FixedUpdate() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
     void SetStats();
-    void SetPlaying(bool playing);
     void TeleportTo(const Engine::Vec3& position);
     void ResetDetector();
     void SetHealth(float health);

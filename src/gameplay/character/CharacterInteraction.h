@@ -37,10 +37,10 @@ private:
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
 
-    void VisitCamp(HostageZone& camp, IInteractable* point);
-    void StartInteraction(IInteractable* point);
-    void PlaceCanvas();
+    void VisitCamp(HostageZone& camp, Engine::Collider& trigger);
+    void StartInteraction(Engine::Collider& trigger);
     void CompleteInteraction();
+    void AbandonInteraction();
     void ResetInteraction();
 
     Engine::Ref<Engine::Transform> canvasTransform;
@@ -55,6 +55,7 @@ private:
     Engine::Ref<Engine::Transform> parentTransform;
     Engine::Vec3 defaultOffset = Engine::Zero; ///< Of the canvas from the hero.
     Engine::Ref<IInteractable> currentInteractable;
+    Engine::Ref<Engine::SceneObject> currentPlace; ///< Its object.
     bool isInteracting = false;
 };
 

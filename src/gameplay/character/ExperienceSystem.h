@@ -42,7 +42,6 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    void OnDestroy() override;
     void LevelUp();
 
     Engine::Ref<Engine::Slider> experienceSlider;

@@ -1,0 +1,69 @@
+#include "gameplay/character/CharacterGraphics.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/character/CharacterMovement.h"
+#include "gameplay/enemies/BaseEnemyBehaviour.h"
+#include "gameplay/weapons/WeaponType.h"
+
+#include <cmath>
+
+namespace Skyhaul {
+namespace {
+
+using Engine::Vec2;
+using Engine::Vec3;
+
+/// `direction` as it appears to someone who looks along `facing`.
+Vec2 SeenFacing(const Vec3& facing, const Vec3& direction) {
+    const float angle = std::atan2(facing.x, facing.z);
+    const float cosine = std::cos(angle);
+    const float sine = std::sin(angle);
+    return {direction.x * cosine - direction.z * sine, direction.x * sine + direction.z * cosine};
+}
+
+} // namespace
+
+void CharacterGraphics::SetRunning(bool running) {
+    characterAnimator->SetBool("IsRunning", running);
+    LeanRootHolder(running);
+}
+
+void CharacterGraphics::OnMoving(float speedPercent, const Vec3& direction, bool isTargetFound, WeaponType currentWeaponType) {
+    Vec2 heading(0.0f, 1.0f);
+    if (isTargetFound && currentWeaponType == WeaponType::Melee) {
+        const Vec3 enemyPosition = characterBehaviour->ClosestEnemyBehaviour()->GetTransform().Position();
+        heading = SeenFacing(enemyPosition - characterBehaviour->GetTransform().Position(), direction);
+    }
+    SetStride(characterBehaviour->Movement().MovementSettings().AnimationMultiplier.Lerp(speedPercent), heading);
+}
+
+void CharacterGraphics::SetStride(float speed, Vec2 heading) {
+    characterAnimator->SetFloat("Speed", speed);
+    characterAnimator->SetFloat("MovementX", heading.x);
+    characterAnimator->SetFloat("MovementY", heading.y);
+}
+
+void CharacterGraphics::OnDeath() {
+    characterAnimator->SetTrigger("Die");
+    rootHolderMovingTransform->Object().SetActive(false);
+    SetRigWeight(0.0f);
+}
+
+void CharacterGraphics::OnRevive() {
+    PlayBounceAnimation();
+    rootHolderMovingTransform->Object().SetActive(true);
+    RestoreGrip();
+}
+
+void CharacterGraphics::Reload() {
+    StopMovementAnimation();
+    RestoreGrip();
+}
+
+float CharacterGraphics::GetDeathAnimationLength() const {
+    return characterAnimator->ClipLength("Die").value_or(DefaultDeathSeconds);
+}
+
+} // namespace Skyhaul

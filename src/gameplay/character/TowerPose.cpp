@@ -1,0 +1,29 @@
+#include "gameplay/character/TowerPose.h"
+
+#include "engine/content/Fields.h"
+#include "engine/scene/Time.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/character/CharacterInteraction.h"
+
+namespace Skyhaul {
+
+void TowerPose::Describe(Engine::Fields& fields) {
+    fields("socket", socket);
+    fields("maxLean", maxLean);
+    fields("fullLeanWads", fullLeanWads);
+    fields("leanSpeed", leanSpeed);
+}
+
+void TowerPose::LateUpdate() {
+    const CharacterBehaviour* const hero = CharacterBehaviour::Instance();
+    if (!hero) return;
+    const int wads = hero->Interaction().MoneyInventory().GetCurrentTowerSlotIndex();
+    const float load = Engine::InverseLerp(0.0f, static_cast<float>(fullLeanWads), static_cast<float>(wads));
+    const float facingAway = Engine::Clamp01(hero->GetTransform().Forward().z);
+    lean = Engine::Lerp(lean, maxLean * load * facingAway * facingAway, leanSpeed * Engine::Time::Delta());
+
+    GetTransform().SetPosition(socket->Position());
+    GetTransform().SetLocalRotation(Engine::AngleAxis(-lean, Engine::Right));
+}
+
+} // namespace Skyhaul
