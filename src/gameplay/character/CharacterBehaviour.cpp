@@ -289,8 +289,8 @@ void CharacterBehaviour::Revive() {
 
 // Fighting
 
-void CharacterBehaviour::SetGun(const Engine::Asset<WeaponData>& weaponData, bool playBounceAnimation, bool playAnimation,
-                                bool playParticle) {
+void CharacterBehaviour::SetGun(const Engine::Asset<WeaponData>& weaponData, bool playBounceAnimation,
+                                bool playAnimation, bool playParticle) {
     weapons.SetOwned(weaponData, {.bounce = playBounceAnimation, .grow = playAnimation, .particle = playParticle});
 }
 
@@ -328,7 +328,8 @@ void CharacterBehaviour::SummonPet() {
     UnsummonPet();
     _isPetActive = true;
     const Pet& pet = PetShop::Instance()->GetCurrentPet();
-    Engine::SceneObject& object = pet.Prefab()->Instantiate(GetTransform().Position() - Engine::Forward, Engine::NoRotation);
+    Engine::SceneObject& object =
+        pet.PrefabPet()->Instantiate(GetTransform().Position() - Engine::Forward, Engine::NoRotation);
     characterPetBase = object.GetComponent<CharacterPetBase>();
     characterPetBase->Initialise(pet);
 }
@@ -354,7 +355,7 @@ void CharacterBehaviour::GetOnTransport() {
     OnEnterTransport.Raise();
 
     Transport& transport = Garage::Instance()->GetCurrentTransport();
-    Engine::SceneObject& object = transport.Prefab()->Instantiate(&GetTransform());
+    Engine::SceneObject& object = transport.PrefabTransport()->Instantiate(&GetTransform());
     object.SetActive(true);
     characterTransport = object.GetComponent<CharacterTransport>();
     characterTransport->Initialise(*graphics, Weapon(), *movement, transport);
