@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Engine {
+class ParticleSystem;
 class RecordFields;
-}
+} // namespace Engine
 
 namespace Skyhaul {
 
@@ -67,7 +68,6 @@ private:
     using Movers = std::vector<Engine::Ref<Mover>>;
 
     void Describe(Engine::Fields& fields) override;
-    void OnDestroy() override;
 
     void LayOutStores();
     void UpdateHostageState();
@@ -75,7 +75,7 @@ private:
     int CalculateDamage() const;
     Engine::Routine CollectKeys();
     void StoreKey();
-    Movers TakeWads(int amount);
+    Movers TakeOut(int wads); ///< That many wads, from the top, and all the keys.
     std::string SaveKey() const;
 
     Engine::Ref<Engine::Transform> moneyPoint;
@@ -85,7 +85,7 @@ private:
     Movers wadOfMoneyMovers;
     int currentSlotId = 0;
 
-    Engine::LayerMask pickableLayerMask;
+    Engine::LayerMask pickableLayerMask = Engine::LayerMask::Of(13); ///< Where drops lie.
     Engine::Ref<Engine::Transform> keyPoint;
     int maxKeyCapacity = 40;
     int storedKeyAmount = 0;
@@ -105,6 +105,7 @@ private:
     Engine::Ref<Engine::SceneObject> hiddenObject; ///< The cage; optional.
     Engine::Ref<Engine::SceneObject> markedZoneObject;
     Engine::Ref<Engine::SceneObject> hostageTextMesh; ///< The call for help.
+    Engine::Ref<Engine::ParticleSystem> rescueParticle;
     Engine::Ref<Zone> zone;
 };
 

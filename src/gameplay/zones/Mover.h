@@ -4,6 +4,8 @@
 
 namespace Skyhaul {
 
+class Hop;
+
 /// A pooled pick-up that flies to the hero. Its batch steps it; see `MoverUtility`.
 class Mover : public Engine::Component {
 public:
@@ -35,7 +37,9 @@ private:
     float maxSpeed = 24.0f;    ///< Metres a second.
     float acceleration = 2.0f; ///< Metres a second, each second.
     float maxDistance = 20.0f; ///< Farther than this from its target, it arrives at once.
+    Engine::Ref<Hop> hop;      ///< Optional.
     bool isMoving = false;
+    bool wasOnTarget = false;
     bool hasReachedTarget = false;
     Engine::Ref<Engine::Transform> targetPoint;
     float delayBeforeMove = 0.0f;

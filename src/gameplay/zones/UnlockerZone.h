@@ -9,6 +9,7 @@
 
 namespace Engine {
 class BoxCollider;
+class ParticleSystem;
 class RecordFields;
 class Text;
 } // namespace Engine
@@ -51,6 +52,7 @@ private:
     void SetUpExitGate();
     void SetUpLevelGate();
     void SetUpKeyGate();
+    void ShowLook(const Engine::SceneObject* look); ///< That one alone; null for none.
     void ShowClosed(const Engine::SceneObject* look);
     void ShowOpen(float bridgeZ);
     void ShowKeysPaid();
@@ -76,7 +78,9 @@ private:
     int levelRequired = 2;          ///< As authored it holds for the first world; later ones add to it.
     Engine::Ref<Engine::Text> levelRequiredTMP;
     bool isExitZone = false;
-    Engine::Curve animationPayKeys; ///< Eases the pulse of each payment.
+    Engine::Curve animationPayKeys;                      ///< Eases the pulse of each payment.
+    Engine::Ref<Engine::ParticleSystem> openingParticle; ///< As the barrier goes.
+    Engine::Ref<Engine::ParticleSystem> landingParticle; ///< As the bridge meets the far shore.
 
     int currentKeysPaid = 0;
     bool isUnlocking = false;

@@ -57,6 +57,7 @@ private:
     static constexpr float MAX_COUNTDOWN_DURATION = 120.0f;
 
     void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
     void OnTriggerEnter(Engine::Collider& /*other*/) override { SetPlayerInZone(true); }
     void OnTriggerExit(Engine::Collider& /*other*/) override { SetPlayerInZone(false); }
 

@@ -27,7 +27,7 @@ public:
     BaseEnemyBehaviour* GetLastDeadEnemy() const { return lastDeadEnemy; }
 
 private:
-    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
 
     std::vector<Engine::Ref<BaseEnemyBehaviour>> aliveEnemies;
     std::vector<Engine::Ref<BaseEnemyBehaviour>> deadEnemies; ///< In order of death.

@@ -35,6 +35,7 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
 
     Engine::Ref<ExitZone> exitZone;
     Engine::Ref<LevelUpGateSequence> levelUpGateSequence;

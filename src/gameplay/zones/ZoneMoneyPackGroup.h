@@ -25,7 +25,7 @@ public:
     const std::vector<Engine::Ref<MoneyPack>>& GetMoneyPacks() const { return moneyPacks; }
 
 private:
-    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
 
     std::vector<Engine::Ref<MoneyPack>> moneyPacks;
 };

@@ -29,7 +29,7 @@ public:
     const std::vector<Engine::Ref<ZoneMoneyPackGroup>>& MoneyPackGroups() const { return moneyPackGroups; }
 
 private:
-    void Describe(Engine::Fields& fields) override;
+    void OnCreate() override;
 
     std::vector<Engine::Ref<ZoneEnemyGroup>> enemyGroups;
     std::vector<Engine::Ref<ZoneMoneyPackGroup>> moneyPackGroups;
