@@ -38,7 +38,7 @@ protected:
     /// The trader says hello and, when `attentive`, keeps serving until the panel closes.
     void Greet(Engine::Animator& traderAnimator, bool attentive = true);
     /// Sets a trigger of the trader, where there is one.
-    void React(std::string_view trigger) const;
+    void React(const char* trigger) const;
 
     /// Puts a button under the rule of `SetButtonsInteractable` and `LeadTo`. The close button always is.
     void Govern(Engine::Button& button);
