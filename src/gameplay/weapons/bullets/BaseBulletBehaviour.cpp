@@ -1,5 +1,6 @@
 #include "gameplay/weapons/bullets/BaseBulletBehaviour.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "framework/effects/ParticlesController.h"
@@ -8,6 +9,11 @@
 #include "gameplay/weapons/HeroDamage.h"
 
 namespace Skyhaul {
+namespace {
+
+constexpr float BodyRadius = 0.5f; ///< Metres from an enemy's middle at which a bullet that overshot is said to hit.
+
+} // namespace
 
 void BaseBulletBehaviour::Initialise(float itsDamage, float itsSpeed, BaseEnemyBehaviour* target, bool pushModel,
                                      float autoDisableTime, bool disableOnHit, bool firedByPlayer) {
@@ -21,6 +27,11 @@ void BaseBulletBehaviour::Initialise(float itsDamage, float itsSpeed, BaseEnemyB
     StartLifetime();
 }
 
+void BaseBulletBehaviour::ComeFrom(const Engine::Vec3& point) {
+    origin = point;
+    GetComponent<Engine::Collider>()->SweepFrom(point);
+}
+
 void BaseBulletBehaviour::FixedUpdate() {
     if (speed != 0.0f) GetTransform().Translate(GetTransform().Forward() * (speed * Engine::Time::FixedDelta));
 }
@@ -31,7 +42,19 @@ void BaseBulletBehaviour::OnDisable() {
 
 void BaseBulletBehaviour::OnTriggerEnter(Engine::Collider& other) {
     if (!IsOnEnemyLayer(other)) return OnObstacleHitted();
-    if (BaseEnemyBehaviour* enemy = LivingEnemyOf(other)) OnEnemyTouched(*enemy);
+    if (BaseEnemyBehaviour* enemy = LivingEnemyOf(other)) {
+        BackUpTo(*enemy);
+        OnEnemyTouched(*enemy);
+    }
+}
+
+/// At point-blank range the muzzle is beyond the enemy, and a hit from there would knock it towards the shooter.
+void BaseBulletBehaviour::BackUpTo(const BaseEnemyBehaviour& enemy) {
+    const Engine::Vec3 way = GetTransform().Position() - origin;
+    const Engine::Vec3 heading = Engine::Normalized(way);
+    const float enemyAlong = glm::dot(Engine::Flat(enemy.GetTransform().Position() - origin), heading);
+    if (enemyAlong <= 0.0f || enemyAlong >= Engine::Length(Engine::Flat(way))) return;
+    GetTransform().SetPositionAndRotation(origin + heading * (enemyAlong - BodyRadius), Engine::LookRotation(heading));
 }
 
 void BaseBulletBehaviour::OnEnemyTouched(BaseEnemyBehaviour& enemy) {

@@ -13,6 +13,8 @@ public:
     /// Sends it along its forward vector, for `autoDisableTime` seconds at most when that is above 0.
     virtual void Initialise(float itsDamage, float itsSpeed, BaseEnemyBehaviour* target, bool pushModel,
                             float autoDisableTime, bool disableOnHit, bool firedByPlayer);
+    /// Has it count as having flown here from `point`, so that it meets whatever stands on that way.
+    void ComeFrom(const Engine::Vec3& point);
 
 protected:
     void FixedUpdate() override;
@@ -38,6 +40,9 @@ protected:
     Engine::Ref<BaseEnemyBehaviour> currentTarget;
 
 private:
+    void BackUpTo(const BaseEnemyBehaviour& enemy);
+
+    Engine::Vec3 origin = Engine::Zero;
     float lifetime = 0.0f; ///< Seconds.
     Orvelle::TweenHandle disableTweenCase;
 };

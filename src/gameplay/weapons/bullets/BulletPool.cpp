@@ -1,6 +1,5 @@
 #include "gameplay/weapons/bullets/BulletPool.h"
 
-#include "engine/physics/Collider.h"
 #include "framework/pools/Pool.h"
 #include "gameplay/weapons/bullets/BaseBulletBehaviour.h"
 
@@ -26,9 +25,9 @@ void BulletPool::Clear() {
 BaseBulletBehaviour& BulletPool::Take(const Engine::Vec3& shooter, const Engine::Vec3& muzzle,
                                       const Engine::Quat& rotation) {
     const auto placement = Orvelle::PooledObjectSettings(true).SetPosition(muzzle).SetRotation(rotation);
-    Engine::SceneObject& bullet = *pool->GetPooledObject(placement);
-    bullet.GetComponent<Engine::Collider>()->SweepFrom({shooter.x, muzzle.y, shooter.z});
-    return *bullet.GetComponent<BaseBulletBehaviour>();
+    BaseBulletBehaviour& bullet = *pool->GetPooledObject(placement)->GetComponent<BaseBulletBehaviour>();
+    bullet.ComeFrom({shooter.x, muzzle.y, shooter.z});
+    return bullet;
 }
 
 } // namespace Skyhaul

@@ -70,6 +70,7 @@ void TeslaBulletBehaviour::Leap() {
     const BaseEnemyBehaviour* next = FindNextTarget();
     if (!next) return Deactivate();
     Face(*next);
+    ComeFrom(GetTransform().Position());
     StartLifetime(); // Each leap has one of its own, so that a leap that misses ends too.
 }
 
