@@ -34,6 +34,7 @@ public:
     void CloseInventory();
 
     static int ChestCost(); ///< Keys. Chests are free until the tutorial has shown them.
+    static bool CanAffordChest();
     /// Buys and opens a chest; false when it cannot be paid for.
     bool OnClickChestButton();
 

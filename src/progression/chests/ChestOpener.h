@@ -2,7 +2,6 @@
 
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
-#include "framework/utilities/Callbacks.h"
 #include "progression/chests/CheatRarity.h"
 #include "progression/items/Item.h"
 
@@ -47,9 +46,7 @@ private:
     void OnLootBoxAnimationOnEnded() { CreateCurrentGearPopup(); }
     void FillComparison(IPopup& popup);
     void OnComparisonClosed(IPopup& popup);
-    void FinishOpening();
     const Item& WornItem() const;
-    void Ask(const std::string& question, const Orvelle::SimpleCallback& onYes);
 
     Engine::Ref<ChestMasterDropChance> _chestMasterDropChance;
     Engine::Ref<Skyhaul::LootBoxAnimation> _lootBoxAnimation;

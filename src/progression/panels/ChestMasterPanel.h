@@ -1,17 +1,51 @@
 #pragma once
 
-#include "framework/utilities/Callbacks.h"
-#include "shell/popups/Popup.h"
+#include "progression/panels/PointPanel.h"
+
+namespace Engine {
+class Text;
+}
 
 namespace Skyhaul {
 
-/// Sells chests and the drop-chance upgrade, and teaches both to a new player.
-class ChestMasterPanel final : public Popup, public IPopupPanel {
+class ChestMaster;
+class DropChanceUI;
+
+/// Sells chests and the drop-chance upgrade. It walks a new player through an upgrade, its free skip, and then chests
+/// until he wears boots.
+class ChestMasterPanel final : public PointPanel {
 public:
-    ChestMasterPanel() : Popup(PopupsName::CHESTMASTER) {}
+    ChestMasterPanel() : PointPanel(PopupsName::CHESTMASTER) {}
 
     void Initialise(InteractBase& interactBase) override;
     void Activate() override;
+
+private:
+    void Describe(Engine::Fields& fields) override;
+
+    void UpdateLevelUI();
+    void UpdateChestPrice();
+    void UpdateChestInteractable();
+    void OnClickedChest();
+    void OnLootBoxAnimationOnEnded();
+
+    // The lesson, in its order.
+    void ResumeLesson();
+    void TeachUpgrade();
+    void OnClickUpgradeDropChance();
+    void TeachSkip();
+    void OnTimerFinishedFreeUpgradeSkip();
+    void TeachChest();
+    void OnClickChest();
+    void LootBoxAnimationEnded();
+    void OnClickEquipGear();
+
+    Engine::Ref<DropChanceUI> _dropChanceUI;
+    Engine::Ref<Engine::Text> _chestLevelTMP;
+    Engine::Ref<Engine::Text> _chestPriceTMP;
+    Engine::Ref<Engine::Button> chestButton;
+
+    Engine::Ref<ChestMaster> _chestMaster;
 };
 
 } // namespace Skyhaul

@@ -1,0 +1,25 @@
+#include "progression/items/ItemProbabilitySettings.h"
+
+#include "engine/core/Math.h"
+
+namespace Skyhaul {
+
+ItemProbabilitySettings::ItemProbabilitySettings(int probabilityLevel) : level(static_cast<float>(probabilityLevel)) {}
+
+float ItemProbabilitySettings::Threshold(Rarity rarity) const {
+    switch (rarity) {
+    case Rarity::Gold: return 0.0001f * level + 0.0001f;
+    case Rarity::Purple: return 0.0025f * level + 0.025f;
+    case Rarity::Blue: return 0.005f * level + 0.1f;
+    case Rarity::Green: return 0.005f * level + 0.25f;
+    case Rarity::White: break;
+    }
+    return 1.0f;
+}
+
+float ItemProbabilitySettings::ShareOf(Rarity rarity) const {
+    const float rarer = rarity == Rarity::Gold ? 0.0f : Threshold(static_cast<Rarity>(static_cast<int>(rarity) + 1));
+    return Engine::Clamp01(Threshold(rarity)) - Engine::Clamp01(rarer);
+}
+
+} // namespace Skyhaul

@@ -1,0 +1,132 @@
+#include "progression/panels/ChestMasterPanel.h"
+
+#include "engine/content/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "progression/chests/ChestMaster.h"
+#include "progression/chests/ChestMasterDropChance.h"
+#include "progression/chests/ChestOpener.h"
+#include "progression/chests/LootBoxAnimation.h"
+#include "progression/panels/gear/CurrentGearUI.h"
+#include "progression/panels/gear/DropChanceUI.h"
+#include "progression/tutorial/HandAnimated.h"
+#include "progression/tutorial/Training.h"
+#include "progression/vendors/points/InteractChestMaster.h"
+#include "shell/wallet/CurrenciesController.h"
+
+#include <fmt/core.h>
+
+namespace Skyhaul {
+
+void ChestMasterPanel::Describe(Engine::Fields& fields) {
+    PointPanel::Describe(fields);
+    fields("_dropChanceUI", _dropChanceUI);
+    fields("_chestLevelTMP", _chestLevelTMP);
+    fields("_chestPriceTMP", _chestPriceTMP);
+    fields("chestButton", chestButton);
+}
+
+void ChestMasterPanel::Initialise(InteractBase& interactBase) {
+    const auto* stall = Attach<InteractChestMaster>(
+        interactBase, "InteractBase не является InteractChestMaster в InteractChestMaster.");
+    if (!stall) return;
+    Greet(stall->TraderAnimator());
+    _chestMaster = ChestMaster::Instance();
+    _dropChanceUI->Initialise(_chestMaster->ChestMasterDropChance());
+    chestButton->OnClick.Add(this, &ChestMasterPanel::OnClickedChest);
+    Govern(*chestButton);
+    for (Engine::Button* button : _dropChanceUI->Buttons()) Govern(*button);
+}
+
+void ChestMasterPanel::Activate() {
+    if (!_chestMaster) return;
+    _dropChanceUI->Activate();
+    UpdateLevelUI();
+    UpdateChestPrice();
+    UpdateChestInteractable();
+    _chestMaster->PlayerInteract();
+    if (!IsLearnt(TrainingType::ARMORY_UPGRADE)) ResumeLesson();
+}
+
+void ChestMasterPanel::UpdateLevelUI() {
+    _chestLevelTMP->SetText(fmt::format("LEVEL {}", ChestMaster::Level()));
+}
+
+void ChestMasterPanel::UpdateChestPrice() {
+    const int keys = ChestMaster::ChestCost();
+    _chestPriceTMP->SetText(keys > 0 ? std::to_string(keys) : "FREE");
+}
+
+void ChestMasterPanel::UpdateChestInteractable() {
+    chestButton->SetInteractable(ChestMaster::CanAffordChest());
+}
+
+void ChestMasterPanel::OnClickedChest() {
+    if (!_chestMaster->OnClickChestButton()) return;
+    SetButtonsInteractable(false);
+    _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Add(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
+}
+
+void ChestMasterPanel::OnLootBoxAnimationOnEnded() {
+    _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Remove(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
+    SetButtonsInteractable(true);
+    UpdateChestInteractable();
+}
+
+/// A step whose button is hidden is passed over, for the close button is barred until the lesson ends.
+void ChestMasterPanel::ResumeLesson() {
+    const bool upgrading = !_chestMaster->ChestMasterDropChance().Interactable();
+    if (!IsLearnt(TrainingType::DROP_CHANCE_BOOST) && !upgrading) return TeachUpgrade();
+    if (!IsLearnt(TrainingType::FREE_UPGRADE_SKIP) && upgrading) return TeachSkip();
+    if (!IsLearnt(TrainingType::LOOT_BOX_OPENING)) TeachChest();
+}
+
+void ChestMasterPanel::TeachUpgrade() {
+    CurrenciesController& wallet = *CurrenciesController::Instance();
+    const int lacking = _chestMaster->ChestMasterDropChance().Price() - wallet.GetAmount(CurrencyType::Coin);
+    if (lacking > 0) wallet.Add(CurrencyType::Coin, lacking);
+    _dropChanceUI->UpdateInterface();
+    LeadTo(_dropChanceUI->UpgradeButton(), {this, &ChestMasterPanel::OnClickUpgradeDropChance});
+}
+
+void ChestMasterPanel::OnClickUpgradeDropChance() {
+    Training::Instance()->CompleteTraining(TrainingType::DROP_CHANCE_BOOST);
+    TeachSkip();
+}
+
+void ChestMasterPanel::TeachSkip() {
+    LeadTo(_dropChanceUI->RewardButton());
+    _chestMaster->ChestMasterDropChance().onTimerFinished.Add(this, &ChestMasterPanel::OnTimerFinishedFreeUpgradeSkip);
+}
+
+void ChestMasterPanel::OnTimerFinishedFreeUpgradeSkip() {
+    _chestMaster->ChestMasterDropChance().onTimerFinished.RemoveAll(this);
+    TeachChest();
+}
+
+void ChestMasterPanel::TeachChest() {
+    LeadTo(*chestButton, {this, &ChestMasterPanel::OnClickChest});
+}
+
+void ChestMasterPanel::OnClickChest() {
+    Hand().Disable();
+    _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Add(this, &ChestMasterPanel::LootBoxAnimationEnded);
+}
+
+void ChestMasterPanel::LootBoxAnimationEnded() {
+    ChestOpener& opener = _chestMaster->ChestOpener();
+    opener.LootBoxAnimation().OnEnded.Remove(this, &ChestMasterPanel::LootBoxAnimationEnded);
+    CurrentGearUI& comparison = *opener.CurrentGearUI();
+    LeadTo(comparison.EquipButton());
+    // However it closes, the lesson goes on, and the hand leaves the popup before that is gone.
+    comparison.OnClose().Add(this, [this](IPopup&) { OnClickEquipGear(); });
+}
+
+void ChestMasterPanel::OnClickEquipGear() {
+    if (_chestMaster->ChestOpener().LastGeneratedItem().Type != ItemType::Boots) return TeachChest();
+    Training::Instance()->CompleteTraining(TrainingType::LOOT_BOX_OPENING);
+    UpdateChestPrice();
+    FinishLesson(TrainingType::ARMORY_UPGRADE);
+}
+
+} // namespace Skyhaul
