@@ -29,6 +29,7 @@ struct GameSetup {
     bool cheatMenu = false;
     bool adBlock = false;
     std::map<std::string, std::string> saved; ///< Further keys of the save file, each with its value as JSON.
+    bool writeSave = true;                    ///< False is a fresh install, with no save file at all.
 
     std::uint64_t seed = 0;
     glm::ivec2 screenSize = Engine::Window::PortraitSize;

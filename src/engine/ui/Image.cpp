@@ -24,6 +24,7 @@ void Image::Describe(Fields& fields) {
     fields("fillAmount", fillAmount);
     fields("borderScale", borderScale);
     fields("keepAspect", keepAspect);
+    fields("cover", cover);
     fields("flipX", flipX);
     fields("flipY", flipY);
 }
@@ -45,6 +46,11 @@ Image::Shape Image::ShapeOf(const Sprite* shown) const {
         const Vec2 fit = shape.area.size / shown->Size();
         const Vec2 size = shown->Size() * std::min(fit.x, fit.y);
         shape.area = {shape.area.Center() - size * 0.5f, size};
+    }
+    if (shown && cover) {
+        const Vec2 fit = shape.area.size / shown->Size();
+        const Vec2 part = fit / std::max(fit.x, fit.y);
+        shape.window = {shape.At((1.0f - part) * 0.5f).uv, shape.window.size * part};
     }
     const Vec2 flipped(flipX, flipY);
     shape.window = {shape.At(flipped).uv, shape.window.size * (1.0f - 2.0f * flipped)};

@@ -42,6 +42,7 @@ private:
     float fillAmount = 1.0f;
     float borderScale = 1.0f; ///< Canvas units to a pixel of the sprite's borders.
     bool keepAspect = false;
+    bool cover = false; ///< Crops the sprite's edges in place of stretching it.
     bool flipX = false;
     bool flipY = false;
 };
