@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/components/Components.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,14 @@ namespace Skyhaul {
 void RegisterComponents() {
     Orvelle::RegisterComponents();
     RegisterPublisherComponents();
+    RegisterShellComponents();
+    RegisterCharacterComponents();
+    RegisterWeaponComponents();
+    RegisterEnemyComponents();
+    RegisterZoneComponents();
+    RegisterVendorComponents();
+    RegisterGearComponents();
+    RegisterGuideComponents();
 }
 
 void StartGame() {
