@@ -56,6 +56,7 @@ void HealthbarBehaviour::RedrawHealth() {
 }
 
 void HealthbarBehaviour::OnHealthChanged() {
+    if (!isInitialised) return;
     const float share = ShowHealth();
     Orvelle::KillActive(maskTweenCase);
     maskTweenCase = Orvelle::DOFillAmount(*maskFillImage, share, DrainSeconds)->SetEasing(Orvelle::Ease::Type::QuintIn);
