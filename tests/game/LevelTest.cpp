@@ -1,0 +1,125 @@
+#include "engine/render/rig/VirtualCamera.h"
+#include "game_support/GameStage.h"
+#include "gameplay/zones/ZoneManager.h"
+#include "shell/camera/CameraController.h"
+#include "shell/levels/DifficultyController.h"
+#include "shell/levels/LevelController.h"
+#include "shell/levels/LevelsDatabase.h"
+#include "shell/levels/NavMeshController.h"
+#include "shell/startup/GameController.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Skyhaul;
+using Testing::GameStage;
+using testing::HasSubstr;
+
+std::string LoadedWorld() {
+    return LevelController::ZoneManager()->Object().Name();
+}
+
+TEST(Difficulty, ScalesByLevelWorldAndMode) {
+    struct Row {
+        int world, level, baseDamage;
+        std::array<int, 2> health, damage; ///< In the first and the second mode; the base health is 100.
+    };
+    const std::vector<Row> rows{
+        {-1, 0, 10, {100, 100}, {10, 10}},  {0, 1, 0, {132, 132}, {0, 0}},    {1, 0, 6, {100, 100}, {10, 8}},
+        {2, 2, 10, {164, 164}, {27, 20}},   {0, 3, 10, {236, 216}, {15, 18}}, {3, 5, 10, {318, 291}, {48, 37}},
+        {99, 10, 10, {535, 490}, {68, 52}},
+    };
+    for (const bool second : {false, true}) {
+        const GameStage game({.secondVersion = second});
+        for (const Row& row : rows) {
+            SCOPED_TRACE(fmt::format("second mode {}, world {}, level {}", second, row.world, row.level));
+            DifficultyController::SetCurrentWorldDifficulty(row.world);
+            EXPECT_EQ(DifficultyController::GetEnemyHealth(100.0f, row.level), row.health[second]);
+            EXPECT_EQ(DifficultyController::GetEnemyDamage({row.baseDamage, 0}, row.level),
+                      Orvelle::DuoInt(row.damage[second], 0));
+        }
+        EXPECT_FLOAT_EQ(DifficultyController::GetExchangeMultiplier(10, 1.4f), second ? 1.5f : 1.9f);
+    }
+    EXPECT_EQ(DifficultyController::GetHostageDamage(10, 3, 1), 54);
+    EXPECT_FLOAT_EQ(DifficultyController::GetKeyDropChance(5), 0.38f);
+    EXPECT_FLOAT_EQ(DifficultyController::GetKeyDropChance(20), 0.45f);
+}
+
+TEST(Worlds, FollowOneAnotherAndRepeat) {
+    GameStage game;
+    std::vector<std::string> seen;
+    for (int left = LevelController::LevelsDatabase().GetWorldsAmount(); left > 0; --left) {
+        seen.push_back(LoadedWorld());
+        ASSERT_TRUE(game.WalkTo({0.0f, 0.0f, 4.0f})) << seen.back();
+        GameController::Instance()->LoadNextLevel();
+        game.WaitForPlay();
+        EXPECT_LT(Engine::Length(game.HeroPosition()), 0.5f);
+        EXPECT_EQ(std::ranges::count(seen, seen.back()), 1);
+    }
+    EXPECT_EQ(LoadedWorld(), seen.front());
+    EXPECT_THAT(game.Events("level_finish").at(0), HasSubstr(R"({"level_name":"World 1","result":"win","time":)"));
+    EXPECT_THAT(game.Events("level_start").at(1), HasSubstr("World 2"));
+
+    game.Restart();
+    EXPECT_EQ(LevelController::SavedWorld(), std::ssize(seen));
+    EXPECT_EQ(game.log.Problems(), "");
+}
+
+TEST(Worlds, AnyStoredIndexCanBePlayedAndLeft) {
+    for (const int world : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+        GameStage game({.world = world});
+        EXPECT_EQ(LevelController::CurrentWorldString(), fmt::format("World {}", world + 1LL));
+        GameController::Instance()->LoadNextLevel();
+        game.WaitForPlay();
+        EXPECT_GE(LevelController::SavedWorld(), world);
+        EXPECT_EQ(game.log.Problems(), "");
+    }
+}
+
+TEST(NavMesh, RequestsDuringARebuildShareOneMoreAndAnUnloadDropsThem) {
+    GameStage game;
+    std::string story;
+    NavMeshController::OnNavMeshRecalculated.Add(&game.Find("Game"), [&] { story += '|'; });
+    const auto request = [&](char mark) { NavMeshController::RecalculateNavMesh([&story, mark] { story += mark; }); };
+
+    for (const char mark : {'a', 'b', 'c'}) request(mark);
+    game.Run(1.0f);
+    EXPECT_EQ(story, "|a|bc");
+
+    story.clear();
+    for (const char mark : {'d', 'e'}) request(mark);
+    GameController::Instance()->LoadNextLevel();
+    game.WaitForPlay();
+    game.Run(1.0f);
+    EXPECT_EQ(story, "|");
+}
+
+TEST(PlayCamera, LeadsItsTargetAndOnlyItStopsAtTheFarEnd) {
+    GameStage game;
+    Engine::Transform& target = Engine::SceneObject::Create("Target").GetTransform();
+    target.SetPositionAndRotation({0.0f, 0.0f, 500.0f}, Engine::Euler(0.0f, 90.0f, 0.0f));
+    CameraController::SetMainTarget(&target);
+    game.Run(3.0f);
+    EXPECT_GT(CameraController::InternalTarget()->Position().x, 0.5f);
+    EXPECT_LT(CameraController::InternalTarget()->Position().z, 400.0f);
+
+    CameraController::EnableCamera(CameraType::GAME_SLOW);
+    game.Step();
+    EXPECT_NEAR(CameraController::InternalTarget()->Position().z, 500.0f, 0.01f);
+}
+
+TEST(PlayCamera, ANewShakeReplacesTheRunningOne) {
+    GameStage game;
+    VirtualCameraCase& camera = CameraController::GetCamera(CameraType::GAME);
+    camera.Shake(0.1f, 0.1f, 0.5f, 1.0f);
+    game.Run(0.3f);
+    EXPECT_FLOAT_EQ(camera.Noise().amplitudeGain, 2.0f);
+    camera.Shake(0.1f, 0.1f, 1.0f, 3.0f);
+    game.Run(0.8f);
+    EXPECT_FLOAT_EQ(camera.Noise().amplitudeGain, 6.0f);
+    game.Run(0.6f);
+    EXPECT_EQ(camera.Noise().amplitudeGain, 0.0f);
+}
+
+} // namespace
