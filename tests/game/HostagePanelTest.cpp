@@ -1,0 +1,91 @@
+#include "Shopping.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/enemies/BaseEnemyBehaviour.h"
+#include "gameplay/zones/HostageZone.h"
+#include "gameplay/zones/Zone.h"
+#include "gameplay/zones/ZoneManager.h"
+#include "progression/tutorial/Training.h"
+#include "shell/levels/LevelController.h"
+#include "shell/wallet/CurrenciesController.h"
+
+namespace Testing {
+namespace {
+
+using namespace Skyhaul;
+using Status = HostageZone::HostageStatus;
+
+Zone& CampZone() {
+    return *LevelController::ZoneManager()->FindZoneByNumber(1);
+}
+
+HostageZone& Camp() {
+    return *CampZone().Hostage();
+}
+
+void ClearZoneAndVisitCamp(GameStage& game) {
+    for (BaseEnemyBehaviour* enemy : CampZone().GetAllAliveEnemies()) {
+        enemy->TakeDamage(1e6f, Engine::Zero, Engine::Forward, false, true);
+    }
+    ASSERT_TRUE(game.RunUntil([] { return CampZone().IsZoneSecured(); }, 3.0f));
+    game.PlaceHero(Camp().GetTransform().Position());
+    ASSERT_TRUE(game.RunUntil([&] { return game.TryFind("HostagePanel") != nullptr; }, 3.0f));
+    game.Run(0.4f);
+}
+
+TEST(HostagePanel, FreesForKeysThenSellsDamage) {
+    GameStage game;
+    ClearZoneAndVisitCamp(game);
+    CurrenciesController& wallet = *CurrenciesController::Instance();
+    wallet.SetAmount(CurrencyType::Key, Camp().HelpKeysPrice() - 1, false);
+    wallet.SetAmount(CurrencyType::Coin, Camp().CalculateUpgradePrice(), false);
+    ASSERT_TRUE(game.Tap("HelpButton"));
+    EXPECT_EQ(Camp().Status(), Status::Captive);
+
+    wallet.Add(CurrencyType::Key, 1);
+    ASSERT_TRUE(game.Tap("HelpButton"));
+    EXPECT_FALSE(game.TryFind("RobButton"));
+    ASSERT_TRUE(game.Tap("DamageRow/BuyButton"));
+    ASSERT_TRUE(game.Tap("DamageRow/AdvertButton"));
+    ASSERT_TRUE(game.WatchAdvert());
+    EXPECT_THAT(TextOf("DamageRow/Level"), testing::StartsWith("2/"));
+
+    game.Restart();
+    EXPECT_EQ(Camp().Status(), Status::Rescued);
+    EXPECT_EQ(Camp().CurrentUpgradeLevel(), 2);
+    EXPECT_EQ(game.Coins(), 0);
+}
+
+TEST(HostagePanel, RobberyPaysAndCloses) {
+    GameStage game;
+    ClearZoneAndVisitCamp(game);
+    ASSERT_TRUE(game.Tap("RobButton"));
+    EXPECT_EQ(game.Coins(), Camp().RobReward());
+    EXPECT_EQ(Camp().Status(), Status::Robbed);
+    EXPECT_FALSE(game.TryFind("HostagePanel"));
+    EXPECT_TRUE(game.Hero().IsActive());
+}
+
+TEST(HostagePanel, ClosesWhenTheHeroDies) {
+    GameStage game;
+    ClearZoneAndVisitCamp(game);
+    game.Hero().KillSelf();
+    game.Step();
+    EXPECT_FALSE(game.TryFind("HostagePanel"));
+    EXPECT_FALSE(game.Hero().IsActive()) << "closing must not raise the dead";
+}
+
+TEST(HostagePanel, LessonLeadsAPennilessPlayerThroughOneButtonAtATime) {
+    GameStage game({.tutorial = TutorialBefore(TrainingType::RESCUE_HOSTAGE)});
+    ClearZoneAndVisitCamp(game);
+    EXPECT_FALSE(CanTap("RobButton"));
+    for (const auto* button : {"HelpButton", "DamageRow/BuyButton"}) {
+        EXPECT_FALSE(CanTap("HostagePanel/CloseButton"));
+        ASSERT_TRUE(game.Tap(button));
+    }
+    EXPECT_EQ(Camp().CurrentUpgradeLevel(), 1);
+    EXPECT_TRUE(Training::Instance()->IsTrainingComplete(TrainingType::RESCUE_HOSTAGE));
+    EXPECT_TRUE(game.Tap("HostagePanel/CloseButton"));
+}
+
+} // namespace
+} // namespace Testing

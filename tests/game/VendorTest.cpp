@@ -1,0 +1,137 @@
+#include "Shopping.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/character/CharacterInteraction.h"
+#include "progression/tutorial/Training.h"
+#include "progression/vendors/Armory.h"
+#include "progression/vendors/Garage.h"
+#include "progression/vendors/Market.h"
+#include "progression/vendors/PetShop.h"
+#include "progression/vendors/points/VendorPoint.h"
+
+namespace Testing {
+namespace {
+
+using namespace Skyhaul;
+using testing::IsEmpty;
+
+MoneyInventory& Carried() {
+    return GameStage::Hero().Interaction().MoneyInventory();
+}
+
+TEST(Stalls, HoldTheHeroAndEveryTouchButTheSettingsUntilThePanelCloses) {
+    GameStage game;
+    for (const std::string vendor : {"Market", "Armory", "Garage", "PetShop"}) {
+        SCOPED_TRACE(vendor);
+        Visit(game, vendor);
+        const Engine::Vec3 parked = game.HeroPosition();
+        game.Press({270.0f, 640.0f});
+        game.Step();
+        game.Drag({400.0f, 640.0f});
+        game.Run(0.3f);
+        game.Release({400.0f, 640.0f});
+        EXPECT_LT(Engine::Distance(game.HeroPosition(), parked), 0.01f);
+        EXPECT_FALSE(CanTap("SummonButton"));
+        EXPECT_TRUE(CanTap("SettingsButton"));
+
+        ASSERT_TRUE(game.Tap(vendor + "Panel/CloseButton"));
+        game.Run(2.0f);
+        EXPECT_FALSE(game.TryFind(vendor + "Panel")) << "it opened again under the parked hero";
+        EXPECT_TRUE(game.WalkTo(Engine::Zero));
+    }
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+TEST(Stalls, ShowNoPadWhereTheBalanceModeHasNoUseForThem) {
+    for (const bool secondVersion : {false, true}) {
+        GameStage game({.secondVersion = secondVersion});
+        const std::string open = secondVersion ? "ChestMasterPoint" : "ArmoryPoint";
+        const std::string closed = secondVersion ? "ArmoryPoint" : "ChestMasterPoint";
+        game.Find<VendorPoint>(closed).SetInteractionActive(true);
+        game.PlaceHero(game.Find(closed).GetTransform().Position());
+        game.Run(2.0f);
+
+        EXPECT_TRUE(game.Hero().IsActive());
+        EXPECT_FALSE(game.TryFind(closed + "/Pad"));
+        EXPECT_TRUE(game.TryFind(open + "/Pad"));
+    }
+}
+
+TEST(Armory, MakesTheHeroStrongerAndRestoresThatFromTheSave) {
+    GameStage game;
+    const int power = game.Hero().Stats().Power();
+    float health = game.Hero().MaxHealth();
+    for (const auto type : {ProtectionType::Headdress, ProtectionType::Torso, ProtectionType::Boots}) {
+        ASSERT_TRUE(Armory::Instance()->BuyProtectionUpgrade(type, true));
+        EXPECT_GT(game.Hero().MaxHealth(), health);
+        health = game.Hero().MaxHealth();
+    }
+    ASSERT_TRUE(Armory::Instance()->BuyWeaponUpgrade(true));
+
+    game.Restart();
+    EXPECT_GT(game.Hero().Stats().Power(), power);
+    EXPECT_EQ(game.Hero().MaxHealth(), health);
+}
+
+TEST(Market, PaysWhatItShows) {
+    GameStage game;
+    Carried().IncrementMoneySlots(15);
+    Visit(game, "Market");
+    EXPECT_EQ(TextOf("MarketPanel/Wads/Label"), "15");
+    EXPECT_EQ(TextOf("MarketPanel/Coins/Label"), "21");
+
+    ASSERT_TRUE(game.Tap("ExchangeButton"));
+    EXPECT_EQ(game.Coins(), 21);
+    EXPECT_EQ(Carried().CurrentMoneySlots(), 0);
+    EXPECT_FALSE(CanTap("ExchangeButton"));
+}
+
+TEST(Vendors, TakeOnlySoundValuesFromADamagedSave) {
+    for (const std::string selection : {"-1", "1", "99"}) {
+        SCOPED_TRACE(selection);
+        GameStage game({.saved = {{"Armory.Data.Levels", R"({"weaponLevel": 999, "torsoLevel": -2})"},
+                                  {"Market.Capacity.Lvl", "999"},
+                                  {"Garage.Last.Selected.Transport", selection},
+                                  {"vehicle_saucer", R"({"unlock": true, "speedLevel": -4})"},
+                                  {"PetShop.Last.Selected.Pet", selection},
+                                  {"pet_dragon", R"({"unlock": true, "attackSpeedLevel": -1, "damageLevel": 999})"}}});
+
+        EXPECT_EQ(Armory::Instance()->CurrentWeaponLevel(), Armory::Instance()->WeaponUpgrades().Count());
+        EXPECT_EQ(Armory::Instance()->CurrentTorsoLevel(), 0);
+        EXPECT_EQ(Carried().AvailableMoneySlots(), Market::Instance()->GetMaxUpgradeSlots());
+        EXPECT_EQ(Garage::Instance()->LastSelectedTransport(), 3);
+        EXPECT_EQ(Garage::Instance()->GetCurrentTransport().UpgradeLevel(), 0);
+        EXPECT_EQ(PetShop::Instance()->LastSelectedPet(), 3);
+        Pet& pet = PetShop::Instance()->GetCurrentPet();
+        EXPECT_EQ(pet.AttackSpeedUpgradeLevel(), 0);
+        EXPECT_EQ(pet.DamageUpgradeLevel(), pet.DamageUpgrades().Count());
+    }
+}
+
+TEST(VendorLessons, AreAllPaidForByTheFirstHaul) {
+    constexpr int FirstHaul = 72;
+    constexpr int DropChancePrice = 70;
+    GameStage game;
+    const int left = Market::CoinsFor(FirstHaul) - Market::Instance()->MoneyCapacityUpgrades().GetUpgradePrice() -
+                     PetShop::Instance()->Entry(0).Price();
+
+    EXPECT_GE(Carried().AvailableMoneySlots(), FirstHaul);
+    EXPECT_GE(left, Armory::Instance()->WeaponUpgrades().GetUpgradePrice());
+    EXPECT_GE(left, DropChancePrice);
+}
+
+TEST(VendorLessons, EndEvenWhenThePurchaseIsRefused) {
+    GameStage game({.tutorial = TutorialBefore(TrainingType::ARMORY_UPGRADE)});
+    Visit(game, "Armory");
+    EXPECT_FALSE(CanTap("ArmoryPanel/CloseButton"));
+    EXPECT_FALSE(game.TryFind("WeaponRow/AdvertButton"));
+
+    ASSERT_TRUE(game.Tap("WeaponRow/BuyButton"));
+    EXPECT_TRUE(TraderShows(game, "Armory", "No"));
+    EXPECT_EQ(Armory::Instance()->CurrentWeaponLevel(), 0);
+    EXPECT_TRUE(Training::Instance()->IsTrainingComplete(TrainingType::ARMORY_UPGRADE));
+    EXPECT_FALSE(CanTap("WeaponRow/BuyButton"));
+    EXPECT_TRUE(game.Tap("ArmoryPanel/CloseButton"));
+}
+
+} // namespace
+} // namespace Testing
