@@ -29,6 +29,14 @@ Engine::Asset<WeaponData> Weapon(const std::string& name) {
     return Engine::LoadAsset<WeaponData>("tuning/weapons/" + name);
 }
 
+std::string HitText() {
+    for (const auto& object : Engine::Scene::Current().Objects()) {
+        if (object->IsActive() && object->Name().starts_with("PlayerHitText"))
+            return object->GetComponent<Engine::Text>()->GetText();
+    }
+    return {};
+}
+
 /// On the home island, with weapons that do no harm.
 class Hero : public testing::Test {
 protected:
@@ -65,7 +73,9 @@ protected:
         return *hero.HealthbarBehaviour().HealthBarTransform()->Find(name)->GetComponent<T>();
     }
 
-    void AwaitRevival() { ASSERT_TRUE(game.RunUntil([&] { return hero.IsActive(); }, 5.0f)); }
+    void AwaitRevival() {
+        ASSERT_TRUE(game.RunUntil([&] { return hero.IsActive(); }, 5.0f));
+    }
 
     Testing::GameStage game;
     CharacterBehaviour& hero = game.Hero();
@@ -198,7 +208,7 @@ TEST_F(Hero, ShowsHitsRoundedButLosesThemWhole) {
         const float before = hero.CurrentHealth();
         hero.TakeDamage(damage);
         EXPECT_EQ(hero.CurrentHealth(), before - damage);
-        EXPECT_EQ(game.Find<Engine::Text>("PlayerHitText").GetText(), shown);
+        EXPECT_EQ(HitText(), shown);
         game.Run(2.0f);
     }
 }
@@ -238,8 +248,10 @@ TEST_F(Hero, DiesOnceOnFootAndOnlyTheRevivalWakesHim) {
 
 TEST_F(Hero, HasAnAimRingOfWholeSegments) {
     const auto corners = [&](float stripe, float gap) {
-        Engine::SceneObject& ring = game.SpawnJson(fmt::format(R"({{"components": {{"MeshRenderer": {{}}, "AimRingBehavior": {{
-            "width": 0.1, "detalisation": 60, "stripeLength": {}, "gapLength": {}, "meshRenderer": "."}}}}}})", stripe, gap));
+        Engine::SceneObject& ring =
+            game.SpawnJson(fmt::format(R"({{"components": {{"MeshRenderer": {{}}, "AimRingBehavior": {{
+            "width": 0.1, "detalisation": 60, "stripeLength": {}, "gapLength": {}, "meshRenderer": "."}}}}}})",
+                                       stripe, gap));
         ring.GetComponent<AimRingBehavior>()->SetRadius(3.0f);
         return ring.GetComponent<Engine::MeshRenderer>()->SharedMesh()->Data().positions.size();
     };

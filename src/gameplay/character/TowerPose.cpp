@@ -10,15 +10,15 @@ namespace Skyhaul {
 void TowerPose::Describe(Engine::Fields& fields) {
     fields("socket", socket);
     fields("maxLean", maxLean);
-    fields("fullLeanWads", fullLeanWads);
+    fields("halfLeanWads", halfLeanWads);
     fields("leanSpeed", leanSpeed);
 }
 
 void TowerPose::LateUpdate() {
     const CharacterBehaviour* const hero = CharacterBehaviour::Instance();
     if (!hero) return;
-    const int wads = hero->Interaction().MoneyInventory().GetCurrentTowerSlotIndex();
-    const float load = Engine::InverseLerp(0.0f, static_cast<float>(fullLeanWads), static_cast<float>(wads));
+    const auto wads = static_cast<float>(hero->Interaction().MoneyInventory().GetCurrentTowerSlotIndex());
+    const float load = wads / (wads + halfLeanWads);
     const float facingAway = Engine::Clamp01(hero->GetTransform().Forward().z);
     lean = Engine::Lerp(lean, maxLean * load * facingAway * facingAway, leanSpeed * Engine::Time::Delta());
 

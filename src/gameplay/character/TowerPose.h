@@ -12,9 +12,9 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Engine::Transform> socket;
-    float maxLean = 30.0f;  ///< Degrees backward, with his back square to the camera.
-    int fullLeanWads = 60;  ///< A smaller load hides less of him, and leans less.
-    float leanSpeed = 8.0f; ///< Share of the remaining lean taken per second.
+    float maxLean = 44.0f;      ///< Degrees backward that an endless tower would lean, with his back to the camera.
+    float halfLeanWads = 50.0f; ///< The load that leans half as far.
+    float leanSpeed = 8.0f;     ///< Share of the remaining lean taken per second.
     float lean = 0.0f;
 };
 
