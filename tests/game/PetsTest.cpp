@@ -1,0 +1,50 @@
+#include "game/PracticeRange.h"
+#include "gameplay/pets/CharacterPetBase.h"
+#include "progression/vendors/PetShop.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Skyhaul;
+using State = CharacterPetBase::PetState;
+
+class EachPet : public testing::TestWithParam<int>, public Testing::PracticeRange {
+protected:
+    using PracticeRange::Run;
+
+    EachPet() {
+        PetShop::Instance()->SetUnlockPet(GetParam(), true);
+        PetShop::Instance()->SetLastSelectedPet(GetParam(), true);
+    }
+
+    static CharacterPetBase& Companion() { return *Hero().SummonedPet(); }
+    static float Gap() { return Engine::Distance(Companion().GetTransform().Position(), HeroPosition()); }
+};
+
+TEST_P(EachPet, FollowsFightsAndReturns) {
+    PlaceHero(Stand - Engine::Forward * 5.0f);
+    ASSERT_TRUE(WalkTo(Stand));
+    Run(1.5f);
+    EXPECT_LT(Gap(), 3.0f);
+
+    BaseEnemyBehaviour& enemy = Dummy(0.8f, 3.6f); // Beyond the reach of the hero's bat.
+    const Pet& record = PetShop::Instance()->GetCurrentPet();
+    ASSERT_TRUE(RunUntilHurt(enemy, 5.0f));
+    EXPECT_EQ(Wounds(enemy), record.GetDamage());
+    EXPECT_FALSE(RunUntilHurt(enemy, record.GetAttackSpeed() * 0.8f));
+    EXPECT_TRUE(RunUntilHurt(enemy, record.GetAttackSpeed() * 0.5f));
+
+    PlaceHero(Companion().GetTransform().Position() - Engine::Forward * 10.0f);
+    EXPECT_EQ(Companion().CurrentState(), State::ReturnToPlayer);
+    EXPECT_TRUE(RunUntil([] { return Gap() < 3.0f; }, 2.0f));
+    Run(1.0f);
+
+    PlaceHero({0.0f, 0.0f, 17.0f});
+    EXPECT_TRUE(RunUntil([] { return Gap() < 1.5f; }, 0.1f)) << "Left far behind, it is put beside the hero.";
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pets, EachPet, testing::Range(0, 5));
+
+} // namespace
