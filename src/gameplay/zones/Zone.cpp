@@ -43,6 +43,7 @@ DropableItemType ChooseCurrencyPack() {
 void Zone::Describe(Engine::Fields& fields) {
     fields("zoneName", zoneName);
     fields("zoneCollider", zoneCollider);
+    fields("middle", middle);
     fields("countdownText", countdownText);
     fields("unlockerZone", unlockerZone);
     fields("hostageZone", hostageZone);

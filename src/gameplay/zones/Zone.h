@@ -50,6 +50,7 @@ public:
     bool BossZone() const { return bossZone; }
     bool IsZoneSecured() const { return _isZoneSecured; }
     Engine::BoxCollider& ZoneCollider() const { return *zoneCollider; }
+    Engine::Transform& Middle() const { return *middle; } ///< On open ground.
     UnlockerZone& Unlocker() const { return *unlockerZone; }
     HostageZone* Hostage() const { return hostageZone; }
 
@@ -74,6 +75,7 @@ private:
     std::string zoneName = "Zone"; ///< Unique in its world: it keys the saves of the gate and the camp.
     int level = 0;
     Engine::Ref<Engine::BoxCollider> zoneCollider;
+    Engine::Ref<Engine::Transform> middle;
     Engine::Ref<Engine::Text> countdownText; ///< Optional.
     Engine::Ref<UnlockerZone> unlockerZone;
     Engine::Ref<HostageZone> hostageZone;   ///< Optional.

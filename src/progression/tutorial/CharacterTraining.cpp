@@ -184,7 +184,7 @@ void CharacterTraining::FollowZone(int number) {
     _zone = World().FindZoneByNumber(number);
     _zone->OnPlayerEnterZone.Add(this, &CharacterTraining::HandlePlayerEnterZone);
     _zone->OnPlayerExitZone.Add(this, &CharacterTraining::HandlePlayerExitZone);
-    LeadTo(_zone);
+    LeadTo(&_zone->Middle());
     if (_zone->IsPlayerInZone()) HandlePlayerEnterZone();
 }
 
@@ -196,7 +196,7 @@ void CharacterTraining::HandlePlayerEnterZone() {
 
 void CharacterTraining::HandlePlayerExitZone() {
     _trackingCoroutine.Stop();
-    LeadTo(_zone);
+    LeadTo(&_zone->Middle());
 }
 
 Engine::Routine CharacterTraining::Track() {

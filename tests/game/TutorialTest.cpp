@@ -1,0 +1,146 @@
+#include "game_support/GameStage.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/character/CharacterInteraction.h"
+#include "gameplay/character/CharacterMovement.h"
+#include "gameplay/character/MoneyInventory.h"
+#include "gameplay/enemies/BaseEnemyBehaviour.h"
+#include "gameplay/zones/MoneyPack.h"
+#include "gameplay/zones/Zone.h"
+#include "gameplay/zones/ZoneManager.h"
+#include "progression/tutorial/HandAnimated.h"
+#include "progression/tutorial/PathVisualizer.h"
+#include "progression/tutorial/Training.h"
+#include "shell/levels/LevelController.h"
+#include "shell/startup/GameController.h"
+
+#include <gmock/gmock.h>
+
+namespace Skyhaul {
+namespace {
+
+using Testing::GameStage;
+using enum TrainingType;
+
+bool IsDone(TrainingType step) {
+    return Training::Instance()->IsTrainingComplete(step);
+}
+
+int StepsDone() {
+    int mask = 0;
+    for (int bit = 0; bit <= static_cast<int>(LOOT_BOX_OPENING); ++bit)
+        mask |= IsDone(static_cast<TrainingType>(bit)) << bit;
+    return mask;
+}
+
+const Engine::Transform* LineTarget() {
+    return GameStage::Hero().Movement().Visualizer().Target();
+}
+
+/// Reads nothing: taps under the hand, walks along the line, and with neither goes after enemies and money.
+class NewPlayer {
+public:
+    explicit NewPlayer(bool secondVersion) : game({.secondVersion = secondVersion, .tutorial = 0}) {}
+
+    bool PlayUntil(const std::function<bool()>& done) {
+        constexpr int Patience = 60 * 60 * 12; ///< Frames.
+        for (int frame = 0; frame < Patience && !done(); ++frame) Act();
+        game.LetGo();
+        return done();
+    }
+
+    void ExpectToFinish() {
+        EXPECT_TRUE(PlayUntil([] { return IsDone(VEHICLE_USE); })) << "Stuck with the steps " << StepsDone();
+        EXPECT_EQ(StepsDone(),
+                  GameController::SecondVersion() ? Testing::TutorialDone : Testing::TutorialBefore(DROP_CHANCE_BOOST));
+        EXPECT_EQ(game.log.Problems(), "");
+    }
+
+    GameStage game;
+
+private:
+    void Act() {
+        if (const Engine::Button* button = ButtonToTap()) {
+            game.LetGo();
+            game.Tap(button->ScreenPoint());
+        } else if (const Engine::Transform* goal = LineTarget() ? LineTarget() : NearestLoot(); goal && !IsAtGrips()) {
+            if (game.SteerTowards(goal->Position()) < 0.3f) game.LetGo();
+        } else {
+            game.LetGo();
+        }
+        game.Step();
+    }
+
+    static const Engine::Button* ButtonToTap() {
+        Engine::SceneObject* pointedAt = GameStage::TryFind("NotMuchButton");
+        if (const auto* hand = Engine::Scene::Find<HandAnimated>(); hand && !pointedAt)
+            pointedAt = &hand->GetTransform().Parent()->Object();
+        const auto* button = pointedAt ? pointedAt->GetComponent<Engine::Button>() : nullptr;
+        return button && button->IsReachable() ? button : nullptr;
+    }
+
+    static bool IsAtGrips() {
+        const BaseEnemyBehaviour* enemy = GameStage::Hero().ClosestEnemyBehaviour();
+        return enemy && Engine::Distance(enemy->GetTransform().Position(), GameStage::HeroPosition()) < 2.5f;
+    }
+
+    static const Engine::Transform* NearestLoot() {
+        std::vector<const Engine::Transform*> places;
+        for (int number = 0; number <= (IsDone(RESCUE_HOSTAGE) ? 1 : 0); ++number) {
+            const Zone& zone = *LevelController::ZoneManager()->FindZoneByNumber(number);
+            for (const auto* pack : zone.GetAllUnlockMoneyPacks()) places.push_back(&pack->GetTransform());
+            for (const auto* enemy : zone.GetAllAliveEnemies()) places.push_back(&enemy->GetTransform());
+        }
+        const auto distance = [](const auto* place) {
+            return Engine::Distance(place->Position(), GameStage::HeroPosition());
+        };
+        return places.empty() ? nullptr : std::ranges::min(places, {}, distance);
+    }
+};
+
+class Tutorial : public testing::TestWithParam<bool> {
+protected:
+    NewPlayer player{GetParam()};
+};
+
+TEST_P(Tutorial, LeadsANewPlayerToItsEnd) {
+    EXPECT_TRUE(GameStage::TryFind("SwipeHint"));
+    player.ExpectToFinish();
+    EXPECT_FALSE(LineTarget());
+}
+
+TEST_P(Tutorial, EndsAlsoWithARestartAfterEachStep) {
+    for (int seen = 0;
+         !IsDone(VEHICLE_USE);) { // A step that is replayed is not news, or the first haul would never end.
+        ASSERT_TRUE(player.PlayUntil([&] { return (StepsDone() & ~seen) != 0; }))
+            << "Stuck with the steps " << StepsDone();
+        seen |= StepsDone();
+        player.game.Restart();
+    }
+    player.ExpectToFinish();
+}
+
+TEST_P(Tutorial, EndsAlsoAfterDyingWithTheFirstHaul) {
+    ASSERT_TRUE(player.PlayUntil([] { return IsDone(CLEAR_FIRST_ZONE); }));
+    GameStage::Hero().TakeDamage(GameStage::Hero().MaxHealth());
+    player.game.Run(3.0f);
+    ASSERT_EQ(GameStage::Hero().Interaction().MoneyInventory().CurrentMoneySlots(), 0);
+    player.ExpectToFinish();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, Tutorial, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "Second" : "First"; });
+
+TEST(Guide, ArmsItsStepAgainInTheNextWorld) {
+    GameStage game({.tutorial = Testing::TutorialBefore(RESCUE_HOSTAGE)});
+    GameController::Instance()->LoadNextLevel();
+    EXPECT_FALSE(LineTarget());
+    game.Run(1.0f);
+    EXPECT_EQ(LineTarget(), &LevelController::ZoneManager()->FindZoneByNumber(1)->Middle());
+    EXPECT_EQ(game.log.Problems(), "");
+}
+
+} // namespace
+} // namespace Skyhaul
