@@ -173,9 +173,15 @@ TEST_F(Hero, KeepsABoughtWeaponThroughRidesAndBoosts) {
 
     hero.GetOnTransport();
     hero.SetGun(Weapon("shotgun"));
+    game.PlaceHero({0.0f, 0.0f, 5.0f});
+    hero.GetOffTransport();
+    EXPECT_EQ(hero.AimRing().GetTransform().Position(), game.HeroPosition());
+
+    hero.GetOnTransport();
+    hero.SetGun(Weapon("minigun"));
     hero.TeleportToHome();
     game.Step(5);
-    EXPECT_TRUE(Holds("shotgun")) << "with its own reach";
+    EXPECT_TRUE(Holds("minigun")) << "with its own reach";
 }
 
 TEST_F(Hero, KeepsHisHandsOnEveryGun) {

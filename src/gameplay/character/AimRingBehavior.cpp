@@ -46,6 +46,7 @@ void AimRingBehavior::SetRadius(float value) {
 void AimRingBehavior::SetVisible(bool visible) {
     _isVisible = visible;
     meshRenderer->SetEnabled(visible);
+    if (visible) GetTransform().SetPosition(followTransform->Position()); // A hidden ring does not follow.
 }
 
 void AimRingBehavior::UpdatePosition() {
@@ -60,7 +61,9 @@ void AimRingBehavior::OnPlayerDestroyed() {
 
 void AimRingBehavior::GenerateMesh() {
     const float segmentAngle = 360.0f / static_cast<float>(detalisation);
-    const auto segmentsIn = [&](float arc) { return Engine::FloorToInt(arc * 180.0f / (radius * Engine::Pi) / segmentAngle); };
+    const auto segmentsIn = [&](float arc) {
+        return Engine::FloorToInt(arc * 180.0f / (radius * Engine::Pi) / segmentAngle);
+    };
     const int stripeSegments = segmentsIn(stripeLength);
     const int period = std::max(stripeSegments + segmentsIn(gapLength), 1);
 
@@ -73,11 +76,15 @@ void AimRingBehavior::GenerateMesh() {
 }
 
 void AimRingBehavior::AddSegment(Engine::MeshData& ring, float fromDegrees, float toDegrees) const {
-    const auto inner = [&](float degrees) { return GetPoint(radius, degrees * Engine::DegreesToRadians, Engine::Zero); };
-    const auto outer = [&](float degrees) { return GetPoint(radius + width, degrees * Engine::DegreesToRadians, Engine::Zero); };
+    const auto inner = [&](float degrees) {
+        return GetPoint(radius, degrees * Engine::DegreesToRadians, Engine::Zero);
+    };
+    const auto outer = [&](float degrees) {
+        return GetPoint(radius + width, degrees * Engine::DegreesToRadians, Engine::Zero);
+    };
     const auto first = static_cast<std::uint32_t>(ring.positions.size());
-    ring.positions.insert(ring.positions.end(), {inner(fromDegrees), outer(fromDegrees), inner(toDegrees), outer(fromDegrees),
-                                                 outer(toDegrees), inner(toDegrees)});
+    ring.positions.insert(ring.positions.end(), {inner(fromDegrees), outer(fromDegrees), inner(toDegrees),
+                                                 outer(fromDegrees), outer(toDegrees), inner(toDegrees)});
     ring.indices.insert(ring.indices.end(), {first + 2, first + 1, first, first + 5, first + 4, first + 3});
 }
 
