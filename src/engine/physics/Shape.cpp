@@ -3,7 +3,13 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/TriangleMesh.h"
 
+// When optimising, g++ sees a path through the box's planes that no valid index takes.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#pragma GCC diagnostic pop
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
