@@ -39,14 +39,14 @@ const Engine::Transform* LineTarget() {
     return GameStage::Hero().Movement().Visualizer().Target();
 }
 
-/// Reads nothing: taps under the hand, walks along the line, and with neither goes after enemies and money.
+/// Reads nothing: taps under the hand or else closes popups, walks along the line or else after enemies and money.
 class NewPlayer {
 public:
     explicit NewPlayer(bool secondVersion) : game({.secondVersion = secondVersion, .tutorial = 0}) {}
 
     bool PlayUntil(const std::function<bool()>& done) {
-        constexpr int Patience = 60 * 60 * 12; ///< Frames.
-        for (int frame = 0; frame < Patience && !done(); ++frame) Act();
+        constexpr int Patience = 12 * 60 * 60 / FramesPerDecision;
+        for (int decision = 0; decision < Patience && !done(); ++decision) Act();
         game.LetGo();
         return done();
     }
@@ -61,6 +61,8 @@ public:
     GameStage game;
 
 private:
+    static constexpr int FramesPerDecision = 3;
+
     void Act() {
         if (const Engine::Button* button = ButtonToTap()) {
             game.LetGo();
@@ -70,15 +72,17 @@ private:
         } else {
             game.LetGo();
         }
-        game.Step();
+        game.Step(FramesPerDecision);
     }
 
     static const Engine::Button* ButtonToTap() {
-        Engine::SceneObject* pointedAt = GameStage::TryFind("NotMuchButton");
-        if (const auto* hand = Engine::Scene::Find<HandAnimated>(); hand && !pointedAt)
-            pointedAt = &hand->GetTransform().Parent()->Object();
-        const auto* button = pointedAt ? pointedAt->GetComponent<Engine::Button>() : nullptr;
-        return button && button->IsReachable() ? button : nullptr;
+        const auto* hand = Engine::Scene::Find<HandAnimated>();
+        for (Engine::SceneObject* object : {hand ? &hand->GetTransform().Parent()->Object() : nullptr,
+                                            GameStage::TryFind("NotMuchButton"), GameStage::TryFind("CloseButton")}) {
+            const auto* button = object ? object->GetComponent<Engine::Button>() : nullptr;
+            if (button && button->IsReachable()) return button;
+        }
+        return nullptr;
     }
 
     static bool IsAtGrips() {
