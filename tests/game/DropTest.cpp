@@ -1,5 +1,4 @@
 #include "gameplay/drops/Drop.h"
-#include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/Scene.h"
 #include "game/ZoneStage.h"
 #include "gameplay/drops/DropClaim.h"

@@ -1,7 +1,7 @@
 #include "game/ZoneStage.h"
 #include "gameplay/character/ExperienceSystem.h"
 #include "gameplay/drops/Drop.h"
-#include "gameplay/zones/ExitZone.h"
+#include "gameplay/pets/CharacterPetBase.h"
 #include "gameplay/zones/MoneyPack.h"
 #include "shell/wallet/CurrenciesController.h"
 
@@ -41,6 +41,8 @@ TEST(KeyGates, KeepWhatWasPaidOverARestartAndOpenOnceItIsAll) {
     EXPECT_EQ(game.Keys(), 2);
     game.Run(1.5f);
     EXPECT_TRUE(game.WalkTo(game.Beyond(0), 0.5f, 5.0f));
+    game.Run(1.0f);
+    EXPECT_GT(game.PlaceOf(*game.Hero().SummonedPet()).z, game.PlaceOf(game.Gate(0)).z + 1.0f);
     EXPECT_EQ(LevelController::CurrentAchievedEnemyLevel(), 0);
     EXPECT_THAT(game.Events("zone_unlocked"), ElementsAre(HasSubstr("Zone0")));
 
@@ -132,6 +134,9 @@ TEST(TheExit, FliesTheHeroToAFreshWorldWithTheKeysLeftLying) {
     game.LetGo();
     game.Run(1.5f);
     EXPECT_GT(game.HeroPosition().y, 2.0f);
+    game.Run(1.0f);
+    EXPECT_EQ(game.HeroPosition(), Engine::Zero);
+    EXPECT_FALSE(game.Hero().IsActive()) << "the camera is still with the saucer";
 
     ASSERT_TRUE(game.RunUntil([] { return LevelController::SavedWorld() == 1; }, 5.0f));
     game.WaitForPlay();

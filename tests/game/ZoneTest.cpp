@@ -95,10 +95,13 @@ protected:
     ZoneStage game;
 };
 
-TEST_F(FlyingWads, LandOnAHeroWhoRunsOn) {
-    game.Steer(-Engine::Forward);
-    game.Run(1.2f);
-    EXPECT_GT(game.Carried().GetCurrentTowerSlotIndex(), game.Carried().CurrentCount() / 2);
+TEST_F(FlyingWads, LandOnAHeroWhoNeverSlowsDown) {
+    // Back and forth at 9 m/s, as on a vehicle.
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Hero().GetTransform().Translate(Engine::Right * (frame % 10 < 5 ? 0.15f : -0.15f));
+        game.Step();
+    }
+    EXPECT_EQ(game.Carried().GetCurrentTowerSlotIndex(), game.Carried().CurrentCount());
 }
 
 TEST_F(FlyingWads, LandAtOnceOnAHeroWhoIsTeleported) {

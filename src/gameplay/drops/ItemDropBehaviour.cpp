@@ -69,6 +69,11 @@ void ItemDropBehaviour::AutoPick() {
     Pick(false);
 }
 
+void ItemDropBehaviour::OnDisable() {
+    isPicked = true; // However it went back to its pool, this life is over.
+    EndPendingWork();
+}
+
 void ItemDropBehaviour::SetLying(bool lying) {
     animator->SetEnabled(lying);
     triggerRef->SetEnabled(lying);

@@ -24,7 +24,7 @@ protected:
 private:
     static constexpr float FlightSpeed = 12.0f; ///< Metres a second.
 
-    void OnDisable() override { EndPendingWork(); }
+    void OnDisable() override;
 
     void OnLanded();
     void OnReachedPlayer();

@@ -60,6 +60,7 @@ void ExitZone::Board() {
 
 void ExitZone::TakeOff() {
     playerCharacter->TeleportToHome();
+    playerCharacter->Disable(); // Until the next world starts: unseen, he could walk into a vendor that is about to go.
     playerCharacter->Interaction().MoneyTargetPoint().Object().SetActive(true);
 
     tubeParticle->Stop();

@@ -25,6 +25,7 @@ void Mover::Initialize(Engine::Transform& target, float delay) {
     delayBeforeMove = delay;
     delayTimer = 0.0f;
     isMoving = false;
+    wasOnTarget = false;
     hasReachedTarget = false;
     Object().SetActive(true);
     OnLaunched();
@@ -59,7 +60,6 @@ void Mover::UpdateMovement(float deltaTime) {
 
 void Mover::Arrive() {
     hasReachedTarget = true;
-    wasOnTarget = false;
     if (IsWorthless()) return Dispose();
     OnReachedTarget();
 }
