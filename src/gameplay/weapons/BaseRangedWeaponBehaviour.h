@@ -60,8 +60,8 @@ protected:
 
     Engine::Ref<Engine::Transform> shootPoint;
     Engine::Ref<Engine::ParticleSystem> shootParticleSystem;
-    float bulletDisableTime = 0.0f; ///< Seconds that a bullet lives.
-    float _attackDelay = 0.0f;      ///< Seconds from one shot to the next.
+    float bulletDisableTime = 0.0f;  ///< Seconds that a bullet lives.
+    float _attackDelay = 0.0f;       ///< Seconds from one shot to the next.
     float _bulletSpreadAngle = 0.0f; ///< Degrees.
 
 private:
@@ -72,8 +72,9 @@ private:
 
     const int poolSize;
     const Shake shake;
-    float permissibleAngle = 10.0f;             ///< Degrees by which the hero may face past the enemy.
-    float minDistanceToIgnoreAngleCheck = 1.0f; ///< Metres.
+    float permissibleAngle = 10.0f; ///< Degrees by which the hero may face past the enemy.
+    float minDistanceToIgnoreAngleCheck =
+        1.0f; ///< Metres; above the widest enemy's radius, as no ray sees it from inside.
 
     float _nextShootTime = 0.0f;
     Engine::Vec3 _shootDirection = Engine::Zero; ///< Level, from the hero to the enemy.

@@ -15,15 +15,12 @@ void HostageWeapon::Describe(Engine::Fields& fields) {
 }
 
 void HostageWeapon::Initialise() {
-    _bulletPool = std::make_unique<Orvelle::Pool>(Orvelle::PoolSettings(bulletPrefab, bulletInPool, true));
+    _bulletPool.Create(bulletPrefab, bulletInPool);
 }
 
 void HostageWeapon::Shot(BaseEnemyBehaviour& target, const Engine::Quat& aim) {
-    Engine::SceneObject& bullet = *_bulletPool->GetPooledObject(false);
-    bullet.GetTransform().SetPositionAndRotation(shootPoint->Position(), aim);
-    bullet.SetActive(true);
-    bullet.GetComponent<BaseBulletBehaviour>()->Initialise(static_cast<float>(damage), bulletSpeed, &target, false,
-                                                           bulletDisableTime, true, false);
+    BaseBulletBehaviour& bullet = _bulletPool.Take(GetTransform().Position(), shootPoint->Position(), aim);
+    bullet.Initialise(static_cast<float>(damage), bulletSpeed, &target, false, bulletDisableTime, true, false);
 }
 
 } // namespace Skyhaul

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "framework/pools/Pool.h"
+#include "engine/scene/Component.h"
+#include "gameplay/weapons/bullets/BulletPool.h"
 
 namespace Skyhaul {
 
@@ -22,7 +23,7 @@ private:
     Engine::Ref<Engine::Transform> shootPoint;
     int bulletInPool = 3;
     int damage = 10;
-    std::unique_ptr<Orvelle::Pool> _bulletPool;
+    BulletPool _bulletPool;
 };
 
 } // namespace Skyhaul
