@@ -32,7 +32,6 @@ constexpr float ANIMATOR_HIT_COOLDOWN = 0.08f;        ///< Seconds.
 constexpr float TOLERANCE_STOPPING_DISTANCE = 0.125f; ///< Metres from the spawn point that count as home.
 constexpr float RagdollSeconds = 2.0f;
 constexpr float SinkSeconds = 2.0f;
-constexpr float SinkDepth = 1.0f;
 constexpr float KeyPickDelay = 0.5f;
 
 } // namespace
@@ -50,6 +49,7 @@ void BaseEnemyBehaviour::Describe(Fields& fields) {
     fields("rotationSpeed", rotationSpeed);
     fields("deathExplosionForce", deathExplosionForce);
     fields("deathExplosionRadius", deathExplosionRadius);
+    fields("sinkDepth", sinkDepth);
     fields("basePushbackForce", basePushbackForce);
     fields("pushbackRecoveryRate", pushbackRecoveryRate);
     fields("minPushbackMultiplier", minPushbackMultiplier);
@@ -210,7 +210,7 @@ void BaseEnemyBehaviour::PlayScreamsSound() {
 
 void BaseEnemyBehaviour::FadeIntoGround() {
     if (ragdoll) ragdoll->Disable();
-    ragdollCase = Orvelle::DOMoveY(*this, GetTransform().Position().y - SinkDepth, SinkSeconds);
+    ragdollCase = Orvelle::DOMoveY(*this, GetTransform().Position().y - sinkDepth, SinkSeconds);
     ragdollCase->OnComplete({this, [this] { Object().SetActive(false); }});
 }
 

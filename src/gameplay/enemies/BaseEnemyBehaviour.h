@@ -115,6 +115,7 @@ private:
     EnemyHitEffects hitEffects;
     float deathExplosionForce = 700.0f;
     float deathExplosionRadius = 10.0f;
+    float sinkDepth = 1.0f;             ///< Metres that the body sinks before it goes.
     float basePushbackForce = 0.25f;    ///< Metres that a hit pushes at full strength.
     float pushbackRecoveryRate = 1.0f;  ///< Metres of push regained each second.
     float minPushbackMultiplier = 0.1f; ///< The share of the push that even a hail of hits keeps.

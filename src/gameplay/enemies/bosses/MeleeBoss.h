@@ -11,7 +11,7 @@ class AudioSource;
 
 namespace Skyhaul {
 
-/// A giant with a club. Once wounded he whirls after the hero, until he dies or his wounds have closed.
+/// A giant with a hammer. Once wounded he whirls after the hero, until he dies or his wounds have closed.
 class MeleeBoss final : public Boss<MeleeEnemy> {
 public:
     MeleeBoss() : Boss(0.02f) {}

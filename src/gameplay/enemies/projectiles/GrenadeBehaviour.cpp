@@ -1,6 +1,7 @@
 #include "gameplay/enemies/projectiles/GrenadeBehaviour.h"
 
 #include "engine/content/Fields.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 
@@ -30,18 +31,19 @@ void GrenadeBehaviour::Throw(const Vec3& startPosition, const Vec3& targetPositi
     GetTransform().SetPosition(startPosition);
     Object().SetActive(true);
     angularVelocity = angularVelocityDuo.Random();
-    StartRoutine(Fly(targetPosition - startPosition, damage));
+    StartRoutine(Fly(targetPosition, damage));
     ShowDangerSphere(duration + RollSeconds, duration + RollSeconds / 2.0f);
 }
 
-Routine GrenadeBehaviour::Fly(Vec3 way, float damage) {
+Routine GrenadeBehaviour::Fly(Vec3 targetPosition, float damage) {
+    Transform& own = GetTransform();
+    const Vec3 way = targetPosition - own.Position();
     const float radians = angle * DegreesToRadians;
     const float speed = std::sqrt(Length(way) * gravity / std::sin(2.0f * radians));
     const float along = std::cos(radians) * speed;
     const float rise = std::sin(radians) * speed;
     duration = along > 0.0f ? Length(way) / along : 0.0f;
 
-    Transform& own = GetTransform();
     Vec3 velocity = Zero;
     for (float elapsed = 0.0f; elapsed < duration;) {
         velocity = Normalized(way) * along + Up * (rise - gravity * elapsed);
@@ -50,12 +52,15 @@ Routine GrenadeBehaviour::Fly(Vec3 way, float damage) {
         elapsed += Time::Delta();
         co_await NextFrame();
     }
-    Roll(velocity);
+    Roll(velocity, targetPosition.y);
     co_await Seconds(RollSeconds);
     Explode(damage);
 }
 
-void GrenadeBehaviour::Roll(const Vec3& velocity) {
+void GrenadeBehaviour::Roll(const Vec3& velocity, float groundHeight) {
+    // The arc's last step can end under the ground, from where it would fall out of the world.
+    const float depth = groundHeight - GetComponent<Collider>()->WorldBounds().Min().y;
+    GetTransform().Translate(Up * std::max(depth, 0.0f));
     rigidbody->SetKinematic(false);
     rigidbody->SetUseGravity(true);
     rigidbody->SetVelocity(glm::clamp(velocity, -MaxRollVelocity, MaxRollVelocity));

@@ -16,8 +16,8 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
-    Engine::Routine Fly(Engine::Vec3 way, float damage);
-    void Roll(const Engine::Vec3& velocity);
+    Engine::Routine Fly(Engine::Vec3 targetPosition, float damage);
+    void Roll(const Engine::Vec3& velocity, float groundHeight);
 
     float angle = 45.0f; ///< Degrees above the line to the target.
     float gravity = 25.0f;
