@@ -19,10 +19,14 @@ MoneyInventory& Carried() {
 }
 
 TEST(Stalls, HoldTheHeroAndEveryTouchButTheSettingsUntilThePanelCloses) {
-    GameStage game;
+    GameStage game({.screenSize = {720, 960}}); // Wide enough to show the HUD's buttons beside the panel.
     for (const std::string vendor : {"Market", "Armory", "Garage", "PetShop"}) {
         SCOPED_TRACE(vendor);
+        game.Tap("SummonButton");
+        ASSERT_TRUE(game.Hero().IsOnTransport());
         Visit(game, vendor);
+        EXPECT_FALSE(game.Hero().IsOnTransport());
+
         const Engine::Vec3 parked = game.HeroPosition();
         game.Press({270.0f, 640.0f});
         game.Step();
@@ -117,6 +121,18 @@ TEST(VendorLessons, AreAllPaidForByTheFirstHaul) {
     EXPECT_GE(Carried().AvailableMoneySlots(), FirstHaul);
     EXPECT_GE(left, Armory::Instance()->WeaponUpgrades().GetUpgradePrice());
     EXPECT_GE(left, DropChancePrice);
+}
+
+TEST(Market, HoldsCapacityBackFromANewPlayerUntilAnExchangePaysForIt) {
+    GameStage game({.coins = 1000, .tutorial = TutorialBefore(TrainingType::RESCUE_HOSTAGE)});
+    Carried().IncrementMoneySlots(1);
+    Visit(game, "Market");
+    EXPECT_FALSE(CanTap("CapacityRow/BuyButton"));
+
+    const int slots = Carried().AvailableMoneySlots();
+    ASSERT_TRUE(game.Tap("ExchangeButton"));
+    ASSERT_TRUE(game.Tap("CapacityRow/BuyButton"));
+    EXPECT_GT(Carried().AvailableMoneySlots(), slots);
 }
 
 TEST(VendorLessons, EndEvenWhenThePurchaseIsRefused) {

@@ -17,9 +17,6 @@ class PanelPoint;
 
 /// A panel that a point in the world opens: its close button, its trader's reactions and the tutorial's hand.
 class PointPanel : public Popup, public IPopupPanel {
-public:
-    Engine::Button& CloseButton() const { return *closeButton; }
-
 protected:
     using Popup::Popup;
 
