@@ -1,0 +1,69 @@
+#include "playtest/bot/Legs.h"
+
+#include "engine/physics/Physics.h"
+#include "framework/utilities/PhysicsHelper.h"
+#include "gameplay/character/CharacterInteraction.h"
+#include "gameplay/character/EnemyDetector.h"
+#include "gameplay/enemies/BaseEnemyBehaviour.h"
+#include "playtest/Sight.h"
+#include "progression/vendors/Garage.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+using namespace Skyhaul;
+
+constexpr float ArrivedWithin = 0.6f; ///< Metres.
+constexpr float RideFrom = 24.0f;     ///< Metres still to go.
+constexpr float DismountAt = 11.0f;   ///< Metres from the enemy.
+
+bool HasEnemyInReach() {
+    const BaseEnemyBehaviour* const enemy = Sight::Hero().ClosestEnemyBehaviour();
+    if (!enemy || !Sight::HeroZone()) return false;
+    const float distance = Sight::DistanceTo(*enemy);
+    if (distance > Sight::Hero().Detector().DetectorRadius()) return false;
+    const Vec3 aim = Normalized(Sight::PlaceOf(*enemy) - Sight::HeroPosition());
+    const LayerMask cover = LayerMask::Of(Orvelle::PhysicsHelper::LAYER_OBSTACLE);
+    // A shot leaves the muzzle a little to one side, and may graze what the eye clears.
+    return std::ranges::none_of(std::array{-0.5f, 0.0f, 0.5f}, [&](float aside) {
+        return Physics::Raycast(Sight::HeroPosition() + Up + glm::cross(Up, aim) * aside, aim, distance, cover)
+            .has_value();
+    });
+}
+
+} // namespace
+
+void Legs::Follow(const Errand& errand) {
+    if (clock.Seconds() < stepAsideUntil) return;
+    const float distance = Distance(errand.place, Sight::HeroPosition());
+    ChooseRide(errand, distance);
+    if (distance < ArrivedWithin || (errand.kind == Errand::Kind::Fight && HasEnemyInReach())) {
+        Stand(errand.kind == Errand::Kind::Visit);
+    } else {
+        stoodInVain = false;
+        hands.SteerTowards(errand.place);
+    }
+}
+
+void Legs::ChooseRide(const Errand& errand, float distance) {
+    const bool riding = Sight::Hero().IsOnTransport();
+    const bool fightsSoon = errand.kind == Errand::Kind::Fight && distance < DismountAt;
+    const bool change = riding ? fightsSoon : Sight::TutorialIsDone() && distance > RideFrom;
+    if (change && clock.Seconds() >= nextRideChange && hands.Tap(&Garage::Instance()->SummonTransportButton()))
+        nextRideChange = clock.Seconds() + 0.5;
+}
+
+/// A pad reacts only to being stepped on, and standing on a drop would start an advert: both call for a step aside.
+void Legs::Stand(bool wantsPanel) {
+    const bool wrongSpot = wantsPanel != Sight::Hero().Interaction().IsInteracting();
+    if (wrongSpot && stoodInVain) {
+        hands.Steer(AngleAxis(random.Range(0.0f, 360.0f), Up) * Forward);
+        stepAsideUntil = clock.Seconds() + 0.6;
+    } else {
+        hands.LetGo();
+    }
+    stoodInVain = wrongSpot && !stoodInVain;
+}
+
+} // namespace Playtest
