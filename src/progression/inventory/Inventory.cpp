@@ -67,6 +67,7 @@ void Inventory::LoadInventory() {
         cell->Set(cell->item, *_itemAssets);
     }
     CalculateTotalStats();
+    UpdateArmor();
 }
 
 void Inventory::EquipItem(const Item& item) {
@@ -74,6 +75,7 @@ void Inventory::EquipItem(const Item& item) {
     UpdateSkin(item);
     if (IsWeapon(item.Type)) _currentWeapon = WeaponPower(RangedSlot) > WeaponPower(MeleeSlot) ? RangedSlot : MeleeSlot;
     CalculateTotalStats();
+    UpdateArmor();
     CheckAvailableSecondWeapon();
     SaveData();
 }
@@ -154,11 +156,14 @@ void Inventory::CalculateTotalStats() {
     _totalAttributesWithWeapon = CalculateTotalAttributesWithWeapon(_currentWeapon);
 
     Hero().Stats().SetPowerSecondVersion(Engine::TruncateToInt(_totalStatsWithWeapon.TotalCombatPower));
-    // Only the weapons give armour, and switching between them leaves it as it is.
-    Hero().SetArmorSecondVersion(std::max(GetWeapon(MeleeSlot).Stats.Health, GetWeapon(RangedSlot).Stats.Health));
     _informationPanel->UpdateUI(*this);
     UpdateLevelText();
     UpdateWeapon(GetWeapon(_currentWeapon));
+}
+
+/// Only the weapons give armour. Setting it also heals, so switching between them, which changes none, must not.
+void Inventory::UpdateArmor() const {
+    Hero().SetArmorSecondVersion(std::max(GetWeapon(MeleeSlot).Stats.Health, GetWeapon(RangedSlot).Stats.Health));
 }
 
 void Inventory::UpdateWeapon(const Item& weapon) {
@@ -172,7 +177,10 @@ void Inventory::UpdateSkin(const Item& item) const {
         Engine::Log::Error("SkinViewer.UpdateSkin.type - ArgumentOutOfRangeException");
         throw std::out_of_range("type");
     }
-    if (!IsCloth(item.Type)) return;
+    if (IsCloth(item.Type)) UpdateMesh(item);
+}
+
+void Inventory::UpdateMesh(const Item& item) const {
     Hero().Graphics().SetArmorMesh(item.Type, _itemAssets->GetItemMesh(item.Type, item.SkinId, item.Exclusive));
 }
 

@@ -58,8 +58,10 @@ private:
 
     void LoadInventory();
     void CalculateTotalStats();
+    void UpdateArmor() const;
     void UpdateWeapon(const Item& weapon);
     void UpdateSkin(const Item& item) const;
+    void UpdateMesh(const Item& item) const;
     void UpdateLevelText();
     void CheckAvailableSecondWeapon();
 

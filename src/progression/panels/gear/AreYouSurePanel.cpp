@@ -16,8 +16,8 @@ void AreYouSurePanel::Describe(Engine::Fields& fields) {
 void AreYouSurePanel::Initialise(std::string_view description, const Orvelle::SimpleCallback& yesAction,
                                  const Orvelle::SimpleCallback& noAction) {
     _descriptionTMP->SetText(description);
-    yesButton->OnClick.Add(this, [this, yesAction] { Answer(yesAction); });
-    noButton->OnClick.Add(this, [this, noAction] { Answer(noAction); });
+    yesButton->OnClick.Add(this, [this, yesAction] { ClickedYes(yesAction); });
+    noButton->OnClick.Add(this, [this, noAction] { ClickedNo(noAction); });
 }
 
 void AreYouSurePanel::Answer(const Orvelle::SimpleCallback& action) {

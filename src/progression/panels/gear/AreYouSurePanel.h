@@ -21,6 +21,8 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void ClickedYes(const Orvelle::SimpleCallback& yesAction) { Answer(yesAction); }
+    void ClickedNo(const Orvelle::SimpleCallback& noAction) { Answer(noAction); }
     void Answer(const Orvelle::SimpleCallback& action);
 
     Engine::Ref<Engine::Text> _descriptionTMP;

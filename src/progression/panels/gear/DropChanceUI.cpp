@@ -87,6 +87,10 @@ void DropChanceUI::UpdateInterface() {
 
 void DropChanceUI::TimerUpdate() {
     _timerTMP->SetText(_dropChance->UpdateTime());
+    UpdateAdSkipText();
+}
+
+void DropChanceUI::UpdateAdSkipText() {
     _adSkipTimeText->SetText(_dropChance->AdSkipLabel());
 }
 

@@ -41,6 +41,7 @@ private:
     void OnRewardCoinsClicked();
     void TimerFinished() { UpdateInterface(); }
     void TimerUpdate();
+    void UpdateAdSkipText();
     void WatchAdvert(const std::string& placement, const Orvelle::SimpleCallback& reward);
     void RewardSkip();
     void RewardCoins();

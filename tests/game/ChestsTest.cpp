@@ -1,0 +1,116 @@
+#include "GearStage.h"
+#include "progression/tutorial/Training.h"
+
+namespace Skyhaul {
+namespace {
+
+using testing::ElementsAre;
+using Testing::GearStage;
+using testing::HasSubstr;
+
+constexpr float CoinFlightSeconds = 2.0f;
+constexpr int BeforeChestLesson = Testing::TutorialBefore(TrainingType::ARMORY_UPGRADE);
+
+TEST(Chests, CostAKeyEachAndCannotBeBoughtOverAPendingItem) {
+    GearStage game({.keys = 2});
+    game.VisitChestMaster();
+    ASSERT_TRUE(game.Tap("ChestButton"));
+    EXPECT_FALSE(game.Tap("ChestButton"));
+    EXPECT_FALSE(game.Tap("ChestMasterPanel/CloseButton"));
+    game.AwaitPopup("CurrentGearPanel");
+    EXPECT_FALSE(game.Find<Engine::Button>("ChestButton").IsReachable());
+    EXPECT_FALSE(game.TryFind("DropButton")) << "An empty slot can only be filled.";
+    ASSERT_TRUE(game.Tap("EquipButton"));
+    EXPECT_FALSE(game.TryFind("LootBox"));
+
+    game.OpenChest();
+    ASSERT_TRUE(game.Tap("EquipButton"));
+    game.Run(CoinFlightSeconds);
+    EXPECT_EQ(game.Gear().FindLevelZeroItemTypeInClothInventory(), ItemType::Legs);
+    EXPECT_EQ(game.Keys(), 0);
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_FALSE(game.Tap("ChestButton"));
+    EXPECT_THAT(game.Events("chest_opened"), ElementsAre(HasSubstr(R"("total":"1")"), HasSubstr(R"("total":"2")")));
+    EXPECT_EQ(game.log.Problems(), "");
+}
+
+TEST(Chests, AskBeforeTheBetterItemIsLostAndPayForWhatIsBroken) {
+    const struct {
+        int wornAttack;
+        std::string button;
+        std::string question;
+        bool equips;
+    } cases[] = {
+        {0, "EquipButton", "", true},
+        {900, "EquipButton", "This item is worse than what you currently have equipped.", true},
+        {900, "DropButton", "", false},
+        {0, "DropButton", "This item is better than what you have equipped. Break it anyway?", false},
+    };
+    GearStage game({.keys = 4});
+    game.Opener().SetCheatRarity(CheatRarity::Legendary);
+    game.VisitChestMaster();
+    for (const auto& [wornAttack, button, question, equips] : cases) {
+        SCOPED_TRACE(button + " " + question);
+        game.WearFullSet(wornAttack, 20);
+        const int coins = game.Coins();
+        game.OpenChest();
+        ASSERT_TRUE(game.Tap(button));
+        if (!question.empty()) {
+            game.AwaitPopup("AreYouSurePanel");
+            EXPECT_EQ(game.TextOf("Question"), question);
+            ASSERT_TRUE(game.Tap("NoButton"));
+            ASSERT_TRUE(game.Tap(button));
+            game.AwaitPopup("AreYouSurePanel");
+            ASSERT_TRUE(game.Tap("YesButton"));
+        }
+        EXPECT_FALSE(game.TryFind("CurrentGearPanel"));
+        EXPECT_EQ(game.Coins(), coins) << "Coins count when they arrive.";
+        game.Run(CoinFlightSeconds);
+        const Item& obtained = game.Opener().LastGeneratedItem();
+        EXPECT_EQ(game.Gear().GetItem(obtained.Type) == obtained, equips);
+        EXPECT_EQ(game.Coins(), coins + (equips ? 20 : 50));
+    }
+}
+
+TEST(Chests, LoseNoCoinWhenOneBreakOvertakesAnother) {
+    GearStage game;
+    const auto& from = game.Find<Engine::RectTransform>("InventoryButton");
+    ChestMaster::Instance()->BreakItem(game.Piece(ItemType::Head, 1, 0, 50), from);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Coins() > 0; }, CoinFlightSeconds));
+    ChestMaster::Instance()->BreakItem(game.Piece(ItemType::Head, 1, 0, 20), from);
+    EXPECT_EQ(game.Coins(), 50);
+    game.Run(CoinFlightSeconds);
+    EXPECT_EQ(game.Coins(), 70);
+}
+
+TEST(ChestLesson, LeadsAPennilessPlayerThroughAnUpgradeItsSkipAndFiveFreeChests) {
+    GearStage game({.tutorial = BeforeChestLesson});
+    game.VisitChestMaster();
+    EXPECT_FALSE(game.Tap("ChestButton"));
+    ASSERT_TRUE(game.Tap("UpgradeButton"));
+    game.Step();
+    ASSERT_TRUE(game.Tap("SkipButton"));
+    EXPECT_EQ(game.DropChance().ProbabilityLevel(), 2);
+    for (int chest = 0; chest < ClothTypeCount; ++chest) {
+        EXPECT_FALSE(game.Tap("ChestMasterPanel/CloseButton"));
+        game.OpenChest();
+        ASSERT_TRUE(game.Tap("EquipButton"));
+    }
+    EXPECT_TRUE(Training::Instance()->IsTrainingComplete(TrainingType::ARMORY_UPGRADE));
+    EXPECT_EQ(ChestMaster::ChestCost(), 1);
+    EXPECT_TRUE(game.Tap("ChestMasterPanel/CloseButton"));
+    EXPECT_EQ(game.log.Problems(), "");
+}
+
+TEST(ChestLesson, GoesOnToTheChestsWhenTheUpgradeEndedWhileTheGameWasClosed) {
+    GearStage game({.tutorial = BeforeChestLesson});
+    game.VisitChestMaster();
+    ASSERT_TRUE(game.Tap("UpgradeButton"));
+    game.Restart(std::chrono::hours(1));
+    game.VisitChestMaster();
+    game.OpenChest();
+    EXPECT_TRUE(game.Tap("EquipButton"));
+}
+
+} // namespace
+} // namespace Skyhaul
