@@ -45,7 +45,8 @@ void ScreenSettings::Initialise() const {
     Engine::Screen::SetSleepTimeout(sleepTimeout);
     const float refreshRate = Engine::Screen::RefreshRate();
     const bool followsDisplay = setFrameRateAutomatically && refreshRate > 0.0f;
-    Engine::Application::SetTargetFrameRate(followsDisplay ? Engine::RoundToInt(refreshRate) : static_cast<int>(defaultFrameRate));
+    Engine::Application::SetTargetFrameRate(followsDisplay ? Engine::RoundToInt(refreshRate)
+                                                           : static_cast<int>(defaultFrameRate));
 }
 
 void Initialiser::Describe(Engine::Fields& fields) {

@@ -10,7 +10,8 @@ namespace {
 class CameraRig : public testing::Test {
 protected:
     CameraRig() {
-        stage.SpawnJson(R"({"children": [{"name": "Hero"}, {"name": "Stall", "position": [20, 2, 0], "rotation": [10, 90, 0]},
+        stage.SpawnJson(
+            R"({"children": [{"name": "Hero"}, {"name": "Stall", "position": [20, 2, 0], "rotation": [10, 90, 0]},
             {"name": "Eye", "components": {"Camera": {}, "CameraBrain": {}}},
             {"name": "Play", "components": {"VirtualCamera":
                 {"priority": 1, "follow": "Hero", "lookAt": "Hero", "offset": [0, 10, -10], "damping": 1}}},

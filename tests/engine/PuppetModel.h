@@ -18,7 +18,8 @@ inline std::string PuppetModel() {
                              0, 0, 0, 0, 0, 0};         // 6: rest
     const auto clip = [](const std::string& name, char values, const std::string& extras) {
         return R"({"name": ")" + name + R"(", "extras": {)" + extras + R"(},
-            "samplers": [{"input": 0, "output": )" + values + R"(}, {"input": 0, "output": 6}],
+            "samplers": [{"input": 0, "output": )" +
+               values + R"(}, {"input": 0, "output": 6}],
             "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}},
                          {"sampler": 0, "target": {"node": 2, "path": "translation"}},
                          {"sampler": 1, "target": {"node": 3, "path": "translation"}}]})";

@@ -16,8 +16,10 @@ using testing::ThrowsMessage;
 
 struct Rendering : testing::Test {
     Testing::Stage stage;
-    Camera& camera = *stage.SpawnJson(R"({"position": [0, 30, -25], "rotation": [50, 0, 0],
-                                          "components": {"Camera": {}}})").GetComponent<Camera>();
+    Camera& camera = *stage
+                          .SpawnJson(R"({"position": [0, 30, -25], "rotation": [50, 0, 0],
+                                          "components": {"Camera": {}}})")
+                          .GetComponent<Camera>();
 };
 
 /// One triangle, a metre wide and high, that follows one bone.
@@ -37,7 +39,9 @@ TEST_F(Rendering, ProjectsBothWaysAndShowsTheSameWidthOnNarrowScreens) {
         EXPECT_GT(screen.x, size.x / 2);
         EXPECT_GT(screen.y, size.y / 2);
         EXPECT_LT(Distance(camera.ScreenToWorldPoint(screen), point), 1e-3f);
-        if (size.x == 450) { EXPECT_NEAR(screen.x / 450.0f, shareAtNineBySixteen, 1e-4f); }
+        if (size.x == 450) {
+            EXPECT_NEAR(screen.x / 450.0f, shareAtNineBySixteen, 1e-4f);
+        }
     }
 }
 
@@ -57,7 +61,8 @@ TEST_F(Rendering, KnowsWhatIsVisibleWithoutDrawing) {
 }
 
 TEST_F(Rendering, AnOwnMaterialLeavesTheSharedOneAlone) {
-    Renderer& renderer = *stage.SpawnJson(R"({"components": {"MeshRenderer": {"material": "materials/glow"}}})").GetComponent<Renderer>();
+    Renderer& renderer = *stage.SpawnJson(R"({"components": {"MeshRenderer": {"material": "materials/glow"}}})")
+                              .GetComponent<Renderer>();
     renderer.OwnMaterial()->SetColor(Property::Tint, {1, 0, 0, 1});
     EXPECT_EQ(renderer.OwnMaterial()->GetColor(Property::Tint), Color(1, 0, 0, 1));
     EXPECT_EQ(LoadAsset<Material>("materials/glow")->GetColor(Property::Tint), White);

@@ -13,8 +13,11 @@ using Progress = std::pair<int, int>; ///< Level and experience.
 
 Testing::GameSetup StartingAt(int level, int experience) {
     return {.secondVersion = true,
-            .saved = {{"Experience.Data", fmt::format(R"({{"currentLevel": {}, "currentExperience": {}}})", level, experience)}},
-            .prepare = [] { Engine::ContentFiles::Provide("tuning/experience.json", R"({"experienceForLevels": [100, 200, 300]})"); }};
+            .saved = {{"Experience.Data",
+                       fmt::format(R"({{"currentLevel": {}, "currentExperience": {}}})", level, experience)}},
+            .prepare = [] {
+                Engine::ContentFiles::Provide("tuning/experience.json", R"({"experienceForLevels": [100, 200, 300]})");
+            }};
 }
 
 ExperienceSystem& Experience() {
@@ -46,7 +49,8 @@ TEST(Experience, RaisesSeveralLevelsHealsAndIsKept) {
 }
 
 TEST(Experience, ClampsWhatIsStored) {
-    for (const auto& [stored, loaded] : {std::pair<Progress, Progress>({-4, -9}, {1, 0}), {{2, 2000000000}, {2, 199}}}) {
+    for (const auto& [stored, loaded] :
+         {std::pair<Progress, Progress>({-4, -9}, {1, 0}), {{2, 2000000000}, {2, 199}}}) {
         Testing::GameStage game(StartingAt(stored.first, stored.second));
         EXPECT_EQ(Reached(), loaded);
     }

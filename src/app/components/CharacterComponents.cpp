@@ -15,8 +15,9 @@
 namespace Skyhaul {
 
 void RegisterCharacterComponents() {
-    Engine::ComponentTypes::Register<AimRingBehavior, ArmorMeshHandler, CharacterBehaviour, CharacterGraphics, CharacterInteraction,
-                                     CharacterMovement, EnemyDetector, ExperienceSystem, HealthbarBehaviour, TowerPose>();
+    Engine::ComponentTypes::Register<AimRingBehavior, ArmorMeshHandler, CharacterBehaviour, CharacterGraphics,
+                                     CharacterInteraction, CharacterMovement, EnemyDetector, ExperienceSystem,
+                                     HealthbarBehaviour, TowerPose>();
 }
 
 } // namespace Skyhaul

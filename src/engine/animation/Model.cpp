@@ -13,7 +13,8 @@ namespace {
 /// "models/hero#Run", taken apart.
 struct PartName {
     explicit PartName(const std::string& name) : model(name.substr(0, name.find('#'))) {
-        if (model == name) throw ContentError(name, "expected a model's name, '#' and the name of a mesh or clip in it");
+        if (model == name)
+            throw ContentError(name, "expected a model's name, '#' and the name of a mesh or clip in it");
         part = name.substr(model.size() + 1);
     }
 

@@ -77,7 +77,8 @@ void Rig::Animate() {
 }
 
 void Rig::OnCreate() {
-    for (auto* constraint : Object().GetComponentsInChildren<TwoBoneConstraint>(true)) constraints.push_back(constraint);
+    for (auto* constraint : Object().GetComponentsInChildren<TwoBoneConstraint>(true))
+        constraints.push_back(constraint);
 }
 
 void Rig::OnEnable() {

@@ -9,14 +9,10 @@ namespace {
 bool Holds(const StateGraph::Condition& condition, float value) {
     using enum StateGraph::Condition::Test;
     switch (condition.test) {
-    case Above:
-        return value > condition.value;
-    case Below:
-        return value < condition.value;
-    case Equal:
-        return value == condition.value;
-    case Unequal:
-        break;
+    case Above: return value > condition.value;
+    case Below: return value < condition.value;
+    case Equal: return value == condition.value;
+    case Unequal: break;
     }
     return value != condition.value;
 }

@@ -18,7 +18,8 @@ Bitmap Bitmap::Cropped(const PixelArea& area) const {
     assert(area.x >= 0 && area.y >= 0 && area.x + area.width <= width && area.y + area.height <= height);
     Bitmap part(area.width, area.height);
     for (int row = 0; row < area.height; ++row)
-        std::copy_n(pixels.begin() + (area.y + row) * width + area.x, area.width, part.pixels.begin() + row * area.width);
+        std::copy_n(pixels.begin() + (area.y + row) * width + area.x, area.width,
+                    part.pixels.begin() + row * area.width);
     return part;
 }
 

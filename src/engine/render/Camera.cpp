@@ -43,7 +43,8 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     const View& seen = GetView();
-    const float metresPerPixel = 2.0f * HalfHeight(seen.screenSize) * (orthographic ? 1.0f : screen.z) / seen.screenSize.y;
+    const float metresPerPixel =
+        2.0f * HalfHeight(seen.screenSize) * (orthographic ? 1.0f : screen.z) / seen.screenSize.y;
     const Vec2 offset = (Vec2(screen) - seen.screenSize * 0.5f) * metresPerPixel;
     return seen.position + seen.right * offset.x + seen.up * offset.y + seen.forward * screen.z;
 }

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-/// Looks along its transform's forward axis and fills the screen. It projects the same whether or not anything is drawn.
+/// Looks along its transform's forward axis and fills the screen. It projects the same whether or not anything is
+/// drawn.
 class Camera final : public Component {
 public:
     /// The camera that was enabled last; null when it is gone or disabled.

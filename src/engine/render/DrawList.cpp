@@ -43,7 +43,8 @@ void DrawList::AddStrip(const BatchStyle& style, std::span<const BatchVertex> ve
     for (std::uint32_t i = base; i < base + triangles; ++i) batchIndices.insert(batchIndices.end(), {i, i + 1, i + 2});
 }
 
-std::uint32_t DrawList::Extend(const BatchStyle& style, std::span<const BatchVertex> vertices, std::uint32_t indexCount) {
+std::uint32_t DrawList::Extend(const BatchStyle& style, std::span<const BatchVertex> vertices,
+                               std::uint32_t indexCount) {
     const std::uint32_t base = CountOf(batchVertices);
     if (batches.empty() || batches.back().style != style)
         batches.push_back({style, {base, 0}, {CountOf(batchIndices), 0}});
@@ -53,7 +54,8 @@ std::uint32_t DrawList::Extend(const BatchStyle& style, std::span<const BatchVer
     return base;
 }
 
-void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& toWorld, const PropertyBlock* overrides) {
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const Mat4& toWorld,
+                       const PropertyBlock* overrides) {
     Add(mesh, material, toWorld, {}, overrides);
 }
 
@@ -68,7 +70,8 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& toWor
     const bool inView = view.frustum.Touches(bounds);
     if (!inView && !(material.castsShadow && view.frustum.Touches(Sun::WithShadow(bounds)))) return;
     const bool mirrored = glm::determinant(glm::mat3(pose.empty() ? toWorld : pose.front())) < 0.0f;
-    meshes.push_back({&mesh, &material, toWorld, LookOf(material, overrides), pose, view.DepthOf(bounds.Center()), mirrored, inView});
+    meshes.push_back({&mesh, &material, toWorld, LookOf(material, overrides), pose, view.DepthOf(bounds.Center()),
+                      mirrored, inView});
 }
 
 } // namespace Engine

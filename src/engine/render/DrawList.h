@@ -65,7 +65,8 @@ public:
     void AddStrip(const BatchStyle& style, std::span<const BatchVertex> vertices);
 
     /// Left out when neither it nor its shadow can be seen. `overrides` may be null.
-    void AddMesh(const Mesh& mesh, const Material& material, const Mat4& toWorld, const PropertyBlock* overrides = nullptr);
+    void AddMesh(const Mesh& mesh, const Material& material, const Mat4& toWorld,
+                 const PropertyBlock* overrides = nullptr);
     /// `pose` takes each bone from the bind pose to the world, and must outlive the frame.
     void AddSkinnedMesh(const Mesh& mesh, const Material& material, std::span<const Mat4> pose,
                         const PropertyBlock* overrides = nullptr);
@@ -76,7 +77,8 @@ public:
     std::span<const std::uint32_t> BatchIndices() const { return batchIndices; }
 
 private:
-    void Add(const Mesh& mesh, const Material& material, const Mat4& toWorld, std::span<const Mat4> pose, const PropertyBlock* overrides);
+    void Add(const Mesh& mesh, const Material& material, const Mat4& toWorld, std::span<const Mat4> pose,
+             const PropertyBlock* overrides);
     std::uint32_t Extend(const BatchStyle& style, std::span<const BatchVertex> vertices, std::uint32_t indexCount);
 
     View view;

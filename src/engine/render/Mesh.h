@@ -26,15 +26,15 @@ struct Bone {
     bool operator==(const Bone&) const = default;
 };
 
-/// Triangles in game space. The front of (a, b, c) is where cross(b - a, c - a) points: clockwise as the player sees it.
-/// Each of the optional lists is empty or as long as `positions`.
+/// Triangles in game space. The front of (a, b, c) is where cross(b - a, c - a) points: clockwise as the player sees
+/// it. Each of the optional lists is empty or as long as `positions`.
 struct MeshData {
     std::vector<Vec3> positions;
     std::vector<std::uint32_t> indices;
-    std::vector<Vec3> normals;      ///< Optional: up.
-    std::vector<Color> colors;      ///< Optional: white. Linear, as in the model files.
-    std::vector<Vec2> uvs;          ///< Optional: zero.
-    std::vector<BoneWeights> skin;  ///< Optional: rigid.
+    std::vector<Vec3> normals;     ///< Optional: up.
+    std::vector<Color> colors;     ///< Optional: white. Linear, as in the model files.
+    std::vector<Vec2> uvs;         ///< Optional: zero.
+    std::vector<BoneWeights> skin; ///< Optional: rigid.
     std::vector<Bone> bones;
 };
 

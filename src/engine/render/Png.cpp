@@ -65,7 +65,8 @@ std::optional<PixelArea> CheckPng(std::string_view file) {
 std::optional<Bitmap> DecodePng(std::string_view file) {
     int width = 0;
     int height = 0;
-    stbi_uc* bytes = stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, Channels);
+    stbi_uc* bytes =
+        stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, Channels);
     if (!bytes) return std::nullopt;
     Bitmap image(width, height);
     std::memcpy(static_cast<void*>(image.pixels.data()), bytes, image.pixels.size() * Channels);

@@ -36,7 +36,8 @@ void AddCube(MeshData& data) {
 void AddSphere(MeshData& data) {
     AddGrid(data, 32, 16, [&](const Vec2& uv) {
         const Vec2 angle = uv * Vec2(2.0f, 1.0f) * Pi;
-        const Vec3 normal(std::cos(angle.x) * std::sin(angle.y), std::cos(angle.y), std::sin(angle.x) * std::sin(angle.y));
+        const Vec3 normal(std::cos(angle.x) * std::sin(angle.y), std::cos(angle.y),
+                          std::sin(angle.x) * std::sin(angle.y));
         data.positions.push_back(normal * 0.5f);
         data.normals.push_back(normal);
     });

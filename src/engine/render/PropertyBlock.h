@@ -17,9 +17,9 @@ constexpr int PropertyId(std::string_view name) {
 
 /// The properties that show in the picture. Any other can be stored and read back.
 namespace Property {
-inline constexpr int Tint = PropertyId("_Color");                 ///< Multiplies the colour and the alpha.
-inline constexpr int Emission = PropertyId("_EmissionColor");     ///< Is added after shading.
-inline constexpr int TextureWindow = PropertyId("_MainTex_ST");   ///< Scale u, scale v, offset u, offset v.
+inline constexpr int Tint = PropertyId("_Color");               ///< Multiplies the colour and the alpha.
+inline constexpr int Emission = PropertyId("_EmissionColor");   ///< Is added after shading.
+inline constexpr int TextureWindow = PropertyId("_MainTex_ST"); ///< Scale u, scale v, offset u, offset v.
 } // namespace Property
 
 /// Values by property. On a renderer they override the material's without costing a draw call.

@@ -34,7 +34,8 @@ Painter Painter::InWorld(DrawList& list, int order, const Transform& root, const
     const BatchSpace space = placement.onTop ? BatchSpace::WorldOnTop : BatchSpace::World;
     Painter painter(list, {.space = space, .order = order, .depth = view.DepthOf(root.Position())});
     if (placement.faceCamera) {
-        const glm::mat3 turn = glm::mat3(view.right, view.up, view.forward) * glm::mat3(glm::conjugate(root.Rotation()));
+        const glm::mat3 turn =
+            glm::mat3(view.right, view.up, view.forward) * glm::mat3(glm::conjugate(root.Rotation()));
         painter.fromWorld = About(root.Position(), Mat4(turn));
     }
     return painter;

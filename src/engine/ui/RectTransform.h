@@ -56,7 +56,8 @@ private:
     void OnDisable() override { InvalidateParentLayout(); }
     void LateUpdate() override;
 
-    template <class T> void Change(T& field, const T& value) {
+    template <class T>
+    void Change(T& field, const T& value) {
         AdoptOutsideMove();
         field = value;
         Place();

@@ -13,7 +13,8 @@ struct PressedAreas {
     std::vector<TouchArea*> all;
 };
 
-template <class Test> TouchArea* FindPressed(const Test& test) {
+template <class Test>
+TouchArea* FindPressed(const Test& test) {
     const auto& pressed = PerRun<PressedAreas>().all;
     const auto found = std::ranges::find_if(pressed, test);
     return found == pressed.end() ? nullptr : *found;

@@ -29,7 +29,8 @@ void AudioCase::Stop() {
 }
 
 AudioCase& AudioCase::OnComplete(AudioCallback onAudioEnded) {
-    if (source->Clip()) endCoroutine = Tween::InvokeCoroutine(CallAfter(source->Clip()->Length(), std::move(onAudioEnded)));
+    if (source->Clip())
+        endCoroutine = Tween::InvokeCoroutine(CallAfter(source->Clip()->Length(), std::move(onAudioEnded)));
     return *this;
 }
 

@@ -46,7 +46,8 @@ AudioSource& CreateAudioSource() {
 /// The first idle source; when all are busy, the one of the oldest hand-out on record.
 AudioSource& HandOutSource() {
     State& service = Service();
-    auto index = static_cast<std::uint8_t>(std::ranges::find_if_not(service.audioSources, &AudioSource::IsPlaying) - service.audioSources.begin());
+    auto index = static_cast<std::uint8_t>(std::ranges::find_if_not(service.audioSources, &AudioSource::IsPlaying) -
+                                           service.audioSources.begin());
     if (index == service.audioSources.size() && !service.audioSourceQueue.empty()) {
         index = service.audioSourceQueue.front();
         service.audioSourceQueue.pop_front();
@@ -156,7 +157,8 @@ std::shared_ptr<AudioCase> PlaySmartMusic(const Clip& clip, float volumePercenta
     return std::make_shared<AudioCase>(StartShared(AudioType::Music, clip, volumePercentage, pitch), AudioType::Music);
 }
 
-std::shared_ptr<AudioCaseCustom> PlayCustomSound(const Clip& clip, float volumePercentage, float pitch, bool autoRelease) {
+std::shared_ptr<AudioCaseCustom> PlayCustomSound(const Clip& clip, float volumePercentage, float pitch,
+                                                 bool autoRelease) {
     Sources& spares = Service().customSources;
     if (spares.empty()) spares.emplace_back(&CreateAudioSource());
     AudioSource& source = Start(*spares.front(), AudioType::Sound, clip, volumePercentage, pitch);

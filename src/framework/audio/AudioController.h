@@ -32,7 +32,8 @@ void PlayClick(); ///< The sound of every button.
 void PlayMusic(const Clip& clip, float volumePercentage = 1.0f);
 void PlayRandomMusic();
 std::shared_ptr<AudioCase> PlaySmartMusic(const Clip& clip, float volumePercentage = 1.0f, float pitch = 1.0f);
-std::shared_ptr<AudioCaseCustom> PlayCustomSound(const Clip& clip, float volumePercentage, float pitch, bool autoRelease);
+std::shared_ptr<AudioCaseCustom> PlayCustomSound(const Clip& clip, float volumePercentage, float pitch,
+                                                 bool autoRelease);
 
 void StopStream(const AudioCase& audioCase, float fadeTime = 0.0f);
 void StopStream(const AudioCaseCustom& audioCase, float fadeTime = 0.0f);

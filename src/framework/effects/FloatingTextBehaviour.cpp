@@ -30,7 +30,9 @@ void FloatingTextBaseBehaviour::Activate(std::string_view text, float scaleFacto
 }
 
 void FloatingTextBaseBehaviour::Settle() {
-    MoveToRest()->OnComplete([this] { Tween::DelayedCall(disableDelay, {this, [this] { Object().SetActive(false); }}); });
+    MoveToRest()->OnComplete([this] {
+        Tween::DelayedCall(disableDelay, {this, [this] { Object().SetActive(false); }});
+    });
     DOScale(*this, defaultScale, scaleTime)->SetEasing(scaleEasing);
 }
 
@@ -58,7 +60,8 @@ void FloatingTextPopUpBehaviour::Describe(Engine::Fields& fields) {
 
 void FloatingTextPopUpBehaviour::TakeStartPose() {
     initialWorldPosition = GetTransform().Position();
-    GetTransform().SetPositionAndRotation(initialWorldPosition - Engine::Up * moveHeight, Engine::Euler(rotationAngle, 0.0f, 0.0f));
+    GetTransform().SetPositionAndRotation(initialWorldPosition - Engine::Up * moveHeight,
+                                          Engine::Euler(rotationAngle, 0.0f, 0.0f));
 }
 
 TweenHandle FloatingTextPopUpBehaviour::MoveToRest() {

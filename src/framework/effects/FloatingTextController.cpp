@@ -34,17 +34,19 @@ int FloatingTextController::GetHash(std::string_view textStyleName) {
     return Engine::HashOf(textStyleName);
 }
 
-FloatingTextBaseBehaviour* FloatingTextController::SpawnFloatingText(std::string_view floatingTextName, std::string_view text,
-                                                                     Engine::Vec3 position, Engine::Quat rotation, float scale) {
+FloatingTextBaseBehaviour* FloatingTextController::SpawnFloatingText(std::string_view floatingTextName,
+                                                                     std::string_view text, Engine::Vec3 position,
+                                                                     Engine::Quat rotation, float scale) {
     return SpawnFloatingText(GetHash(floatingTextName), text, position, rotation, scale);
 }
 
 FloatingTextBaseBehaviour* FloatingTextController::SpawnFloatingText(int floatingTextNameHash, std::string_view text,
-                                                                     Engine::Vec3 position, Engine::Quat rotation, float scale) {
+                                                                     Engine::Vec3 position, Engine::Quat rotation,
+                                                                     float scale) {
     const auto style = instance->floatingTextLink.find(floatingTextNameHash);
     if (style == instance->floatingTextLink.end()) return nullptr;
-    const Engine::Ref<Engine::SceneObject> copy =
-        style->second->FloatingTextPool()->GetPooledObject(PooledObjectSettings().SetPosition(position).SetRotation(rotation));
+    const Engine::Ref<Engine::SceneObject> copy = style->second->FloatingTextPool()->GetPooledObject(
+        PooledObjectSettings().SetPosition(position).SetRotation(rotation));
     const Engine::Ref<FloatingTextBaseBehaviour> behaviour = copy->GetComponent<FloatingTextBaseBehaviour>();
     behaviour->Activate(text, scale);
     return behaviour;

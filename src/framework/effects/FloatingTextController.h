@@ -31,9 +31,11 @@ public:
 
     static int GetHash(std::string_view textStyleName);
     // Both give null for a style that is not listed.
-    static FloatingTextBaseBehaviour* SpawnFloatingText(std::string_view floatingTextName, std::string_view text, Engine::Vec3 position,
+    static FloatingTextBaseBehaviour* SpawnFloatingText(std::string_view floatingTextName, std::string_view text,
+                                                        Engine::Vec3 position,
                                                         Engine::Quat rotation = Engine::NoRotation, float scale = 1.0f);
-    static FloatingTextBaseBehaviour* SpawnFloatingText(int floatingTextNameHash, std::string_view text, Engine::Vec3 position,
+    static FloatingTextBaseBehaviour* SpawnFloatingText(int floatingTextNameHash, std::string_view text,
+                                                        Engine::Vec3 position,
                                                         Engine::Quat rotation = Engine::NoRotation, float scale = 1.0f);
 
 private:

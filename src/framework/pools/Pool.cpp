@@ -87,7 +87,8 @@ void Pool::CreatePoolObjects(int count) {
 
 void Pool::ResetParrents() {
     ForEachCopy([](SceneObject& copy, const Pool& pool) {
-        copy.GetTransform().SetParent(pool.ObjectsContainer() ? pool.ObjectsContainer() : PoolManager::ObjectsContainerTransform());
+        copy.GetTransform().SetParent(pool.ObjectsContainer() ? pool.ObjectsContainer()
+                                                              : PoolManager::ObjectsContainerTransform());
     });
 }
 

@@ -12,7 +12,8 @@ namespace Orvelle {
 void PoolManager::Describe(Engine::Fields& fields) {
     fields("poolsList", poolsList);
     std::set<std::string> names;
-    for (const auto& pool : poolsList) fields.Check(pool && names.insert(pool->Name()).second, "pools with different names");
+    for (const auto& pool : poolsList)
+        fields.Check(pool && names.insert(pool->Name()).second, "pools with different names");
 }
 
 Pool* PoolManager::GetPoolByName(std::string_view poolName) {

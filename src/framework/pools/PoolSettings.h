@@ -37,7 +37,9 @@ struct PoolSettings {
     PoolSettings& SetName(std::string value) { return With(name, std::move(value)); }
     PoolSettings& SetType(PoolType value) { return With(type, value); }
     PoolSettings& SetSinglePrefab(Prefab value) { return With(singlePoolPrefab, std::move(value)); }
-    PoolSettings& SetMultiPrefabsList(std::vector<MultiPoolPrefab> value) { return With(multiPoolPrefabsList, std::move(value)); }
+    PoolSettings& SetMultiPrefabsList(std::vector<MultiPoolPrefab> value) {
+        return With(multiPoolPrefabsList, std::move(value));
+    }
     PoolSettings& SetSize(int value) { return With(size, value); }
     PoolSettings& SetAutoSizeIncrement(bool value) { return With(autoSizeIncrement, value); }
     PoolSettings& SetObjectsContainer(Engine::Transform* value) { return With(objectsContainer, value); }
@@ -55,7 +57,8 @@ struct PoolSettings {
     Engine::Ref<Engine::Transform> objectsContainer;
 
 private:
-    template <class Field, class T> PoolSettings& With(Field& field, T value) {
+    template <class Field, class T>
+    PoolSettings& With(Field& field, T value) {
         field = std::move(value);
         return *this;
     }

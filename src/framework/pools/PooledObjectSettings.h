@@ -22,7 +22,9 @@ public:
     PooledObjectSettings& SetLocalRotation(Engine::Quat value) { return With(localRotation, value); }
     PooledObjectSettings& SetLocalScale(Engine::Vec3 value) { return With(localScale, value); }
     PooledObjectSettings& SetLocalScale(float value) { return SetLocalScale(Engine::Vec3(value)); }
-    PooledObjectSettings& SetParrent(Engine::Transform* value) { return With(parrent, Engine::Ref<Engine::Transform>(value)); }
+    PooledObjectSettings& SetParrent(Engine::Transform* value) {
+        return With(parrent, Engine::Ref<Engine::Transform>(value));
+    }
 
     bool Activate() const { return activate; }
     bool UseActiveOnHierarchy() const { return useActiveOnHierarchy; }
@@ -45,7 +47,8 @@ public:
     bool ApplyParrent() const { return parrent.has_value(); }
 
 private:
-    template <class Field, class T> PooledObjectSettings& With(Field& field, const T& value) {
+    template <class Field, class T>
+    PooledObjectSettings& With(Field& field, const T& value) {
         field = value;
         return *this;
     }

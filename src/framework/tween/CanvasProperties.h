@@ -11,8 +11,10 @@ using Engine::CanvasGroup;
 using Engine::Graphic;
 using Engine::RectTransform;
 
-using AnchoredPosition = Accessors<RectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>;
-using AnchoredPosition3D = Accessors<RectTransform, &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D>;
+using AnchoredPosition =
+    Accessors<RectTransform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>;
+using AnchoredPosition3D =
+    Accessors<RectTransform, &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D>;
 using Size = Accessors<RectTransform, &RectTransform::Size, &RectTransform::SetSize>;
 using GraphicColor = Accessors<Graphic, &Graphic::GetColor, &Graphic::SetColor>;
 using GroupAlpha = Accessors<CanvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha>;

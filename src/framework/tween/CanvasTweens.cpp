@@ -120,8 +120,10 @@ TweenHandle DOFontSize(Text& target, float resultValue, TweenTiming timing) {
     return StartCase<TweenCaseStyledTextFontSize>(timing, target, resultValue);
 }
 
-TweenHandle DOAnchoredPositionWithVerticalOffset(const Component& widget, Vec2 resultValue, Curve verticalOffset, TweenTiming timing) {
-    return StartCase<TweenCaseRectTransformAnchoredPositionWithVerticalOffset>(timing, RectOf(widget), resultValue, std::move(verticalOffset));
+TweenHandle DOAnchoredPositionWithVerticalOffset(const Component& widget, Vec2 resultValue, Curve verticalOffset,
+                                                 TweenTiming timing) {
+    return StartCase<TweenCaseRectTransformAnchoredPositionWithVerticalOffset>(timing, RectOf(widget), resultValue,
+                                                                               std::move(verticalOffset));
 }
 
 TweenHandle DOAnchoredPositionShake(const Component& widget, float magnitude, TweenTiming timing) {

@@ -10,7 +10,8 @@ constexpr float PI = 3.1415927f;
 constexpr float HALF_PI = 1.5707964f;
 constexpr float ElasticSweep = 13.0f * HALF_PI;
 
-template <int Exponent> constexpr float Power(float base) {
+template <int Exponent>
+constexpr float Power(float base) {
     float product = base;
     for (int factor = 1; factor < Exponent; ++factor) product *= base;
     return product;
@@ -34,7 +35,8 @@ float CircInOut(float p) {
     return p < 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * p * p)) : 0.5f * (std::sqrt(-(2 * p - 3) * (2 * p - 1)) + 1);
 }
 
-template <auto Formula> class BuiltIn final : public IEasingFunction {
+template <auto Formula>
+class BuiltIn final : public IEasingFunction {
 public:
     float Interpolate(float p) const override { return Formula(p); }
 };
@@ -73,22 +75,24 @@ using BounceOutEasingFunction    = BuiltIn<BounceEaseOut>;
 using BounceInOutEasingFunction  = BuiltIn<BounceEaseInOut>;
 // clang-format on
 
-template <class Function> constinit const Function sharedInstance;
+template <class Function>
+constinit const Function sharedInstance;
 
-template <class... Functions> constexpr std::array<const IEasingFunction*, sizeof...(Functions)> TableOf() {
+template <class... Functions>
+constexpr std::array<const IEasingFunction*, sizeof...(Functions)> TableOf() {
     return {&sharedInstance<Functions>...};
 }
 
 /// In the order of `Type`.
-constexpr auto easingFunctions = TableOf<
-    LinearEasingFunction, QuadInEasingFunction, QuadOutEasingFunction, QuadOutInEasingFunction, CubicInEasingFunction,
-    CubicOutEasingFunction, CubicInOutEasingFunction, QuartInEasingFunction, QuartOutEasingFunction,
-    QuartInOutEasingFunction, QuintInEasingFunction, QuintOutEasingFunction, QuintInOutEasingFunction,
-    SineInEasingFunction, SineOutEasingFunction, SineInOutEasingFunction, CircInEasingFunction, CircOutEasingFunction,
-    CircInOutEasingFunction, ExpoInEasingFunction, ExpoOutEasingFunction, ExpoInOutEasingFunction,
-    ElasticInEasingFunction, ElasticOutEasingFunction, ElastinInOutEasingFunction, BackInEasingFunction,
-    BackOutEasingFunction, BackInOutEasingFunction, BounceInEasingFunction, BounceOutEasingFunction,
-    BounceInOutEasingFunction>();
+constexpr auto easingFunctions =
+    TableOf<LinearEasingFunction, QuadInEasingFunction, QuadOutEasingFunction, QuadOutInEasingFunction,
+            CubicInEasingFunction, CubicOutEasingFunction, CubicInOutEasingFunction, QuartInEasingFunction,
+            QuartOutEasingFunction, QuartInOutEasingFunction, QuintInEasingFunction, QuintOutEasingFunction,
+            QuintInOutEasingFunction, SineInEasingFunction, SineOutEasingFunction, SineInOutEasingFunction,
+            CircInEasingFunction, CircOutEasingFunction, CircInOutEasingFunction, ExpoInEasingFunction,
+            ExpoOutEasingFunction, ExpoInOutEasingFunction, ElasticInEasingFunction, ElasticOutEasingFunction,
+            ElastinInOutEasingFunction, BackInEasingFunction, BackOutEasingFunction, BackInOutEasingFunction,
+            BounceInEasingFunction, BounceOutEasingFunction, BounceInOutEasingFunction>();
 
 } // namespace
 

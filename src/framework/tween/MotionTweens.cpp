@@ -23,7 +23,9 @@ public:
     }
 
 protected:
-    void Invoke(float) override { Apply(Bezier::EvaluateCubic(startValue, keyPoint1, keyPoint2, resultValue, EasedState())); }
+    void Invoke(float) override {
+        Apply(Bezier::EvaluateCubic(startValue, keyPoint1, keyPoint2, resultValue, EasedState()));
+    }
 
 private:
     Vec3 keyPoint1;
@@ -33,7 +35,8 @@ private:
 class TweenCaseBezierTransfomFollow final : public TweenCaseBezierTransfomPosition {
 public:
     TweenCaseBezierTransfomFollow(Transform& fromTransform, Transform& followed, float upOffset, float rightOffset)
-        : TweenCaseBezierTransfomPosition(fromTransform, followed.Position(), upOffset, rightOffset), toTransform(&followed) {}
+        : TweenCaseBezierTransfomPosition(fromTransform, followed.Position(), upOffset, rightOffset),
+          toTransform(&followed) {}
 
 private:
     bool Validate() const override { return PropertyCase::Validate() && toTransform; }
@@ -50,7 +53,8 @@ private:
 class TweenCaseTransfomFollow final : public TargetedCase<Transform> {
 public:
     TweenCaseTransfomFollow(Transform& follower, Transform& followed, float itsSpeed, float minimumDistance)
-        : TargetedCase(follower), target(&followed), minimumDistanceSqr(minimumDistance * minimumDistance), speed(itsSpeed) {}
+        : TargetedCase(follower), target(&followed), minimumDistanceSqr(minimumDistance * minimumDistance),
+          speed(itsSpeed) {}
 
 private:
     bool Validate() const override { return TargetedCase::Validate() && target; }
@@ -84,7 +88,8 @@ private:
     void Invoke(float) override {
         std::size_t index = 0;
         while (index + 1 < path.size() && state >= maxStateValues[index]) ++index;
-        const float along = Engine::InverseLerp(index == 0 ? 0.0f : maxStateValues[index - 1], maxStateValues[index], state);
+        const float along =
+            Engine::InverseLerp(index == 0 ? 0.0f : maxStateValues[index - 1], maxStateValues[index], state);
         Apply(Engine::LerpUnclamped(LegStart(index), path[index], Interpolate(along)));
     }
 
@@ -130,14 +135,16 @@ private:
 class TweenCaseTransfomPingPongScale final : public TweenCaseTransfomScale {
 public:
     TweenCaseTransfomPingPongScale(Transform& target, float min, float max, Ease::Type shrinking)
-        : PropertyCase(target, Vec3(min)), minValue(min), maxValue(max), negativeEaseFunction(Ease::GetFunction(shrinking)) {}
+        : PropertyCase(target, Vec3(min)), minValue(min), maxValue(max),
+          negativeEaseFunction(Ease::GetFunction(shrinking)) {}
 
 private:
     void Invoke(float deltaTime) override {
         totalTime += deltaTime;
         const float halfTime = duration * 0.5f;
         if (totalTime <= halfTime) {
-            Apply(Vec3(Engine::LerpUnclamped(minValue, maxValue, Interpolate(Engine::InverseLerp(0.0f, halfTime, totalTime)))));
+            Apply(Vec3(Engine::LerpUnclamped(minValue, maxValue,
+                                             Interpolate(Engine::InverseLerp(0.0f, halfTime, totalTime)))));
         } else {
             const float along = Engine::InverseLerp(halfTime, duration, totalTime);
             Apply(Vec3(Engine::LerpUnclamped(maxValue, minValue, negativeEaseFunction.Interpolate(along))));
@@ -154,18 +161,21 @@ private:
 
 inline namespace TweenExtensions {
 
-TweenHandle DOBezierMove(const Component& target, Vec3 resultValue, float upOffset, float rightOffset, TweenTiming timing) {
-    return StartCase<TweenCaseBezierTransfomPosition>(timing, target.GetTransform(), resultValue, upOffset, rightOffset);
+TweenHandle DOBezierMove(const Component& target, Vec3 resultValue, float upOffset, float rightOffset,
+                         TweenTiming timing) {
+    return StartCase<TweenCaseBezierTransfomPosition>(timing, target.GetTransform(), resultValue, upOffset,
+                                                      rightOffset);
 }
 
-TweenHandle DOBezierFollow(const Component& target, Transform& resultValue, float upOffset, float rightOffset, TweenTiming timing) {
+TweenHandle DOBezierFollow(const Component& target, Transform& resultValue, float upOffset, float rightOffset,
+                           TweenTiming timing) {
     return StartCase<TweenCaseBezierTransfomFollow>(timing, target.GetTransform(), resultValue, upOffset, rightOffset);
 }
 
 TweenHandle DoFollow(const Component& target, Transform& followed, float speed, float minimumDistance, float delay,
                      bool unscaledTime, TweenType tweenType) {
-    return StartCase<TweenCaseTransfomFollow>({Endless, delay, unscaledTime, tweenType}, target.GetTransform(), followed,
-                                              speed, minimumDistance);
+    return StartCase<TweenCaseTransfomFollow>({Endless, delay, unscaledTime, tweenType}, target.GetTransform(),
+                                              followed, speed, minimumDistance);
 }
 
 TweenHandle DoPath(const Component& target, std::vector<Vec3> path, TweenTiming timing) {
@@ -186,8 +196,10 @@ TweenHandle DOPushScale(const Component& target, Vec3 firstScale, Vec3 secondSca
 }
 
 TweenHandle DOPingPongScale(const Component& target, float minValue, float maxValue, float time,
-                            Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing, float delay, bool unscaledTime) {
-    return StartCase<TweenCaseTransfomPingPongScale>({time, delay, unscaledTime}, target.GetTransform(), minValue, maxValue, negativeScaleEasing)
+                            Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing, float delay,
+                            bool unscaledTime) {
+    return StartCase<TweenCaseTransfomPingPongScale>({time, delay, unscaledTime}, target.GetTransform(), minValue,
+                                                     maxValue, negativeScaleEasing)
         ->SetEasing(positiveScaleEasing);
 }
 

@@ -8,7 +8,8 @@
 namespace Orvelle {
 
 /// A component's property, by its accessors.
-template <class T, auto Getter, auto Setter> struct Accessors {
+template <class T, auto Getter, auto Setter>
+struct Accessors {
     using Target = T;
     using Value = std::remove_cvref_t<std::invoke_result_t<decltype(Getter), T&>>;
 
@@ -17,7 +18,8 @@ template <class T, auto Getter, auto Setter> struct Accessors {
 };
 
 /// One component of a vector or colour; the others keep whatever they are at each step.
-template <class Whole, int Index> struct Channel {
+template <class Whole, int Index>
+struct Channel {
     using Target = typename Whole::Target;
     using Value = float;
 
@@ -31,7 +33,8 @@ template <class Whole, int Index> struct Channel {
 };
 
 /// A case that is killed when its target's object is gone.
-template <class T> class TargetedCase : public TweenCase {
+template <class T>
+class TargetedCase : public TweenCase {
 protected:
     explicit TargetedCase(T& target) : tweenObject(target), parentObject(&target.Object()) {}
 
@@ -43,9 +46,11 @@ private:
     Engine::Ref<Engine::SceneObject> parentObject;
 };
 
-template <class T, class V> class TweenCaseFunction : public TargetedCase<T> {
+template <class T, class V>
+class TweenCaseFunction : public TargetedCase<T> {
 protected:
-    TweenCaseFunction(T& target, const V& from, const V& to) : TargetedCase<T>(target), startValue(from), resultValue(to) {}
+    TweenCaseFunction(T& target, const V& from, const V& to)
+        : TargetedCase<T>(target), startValue(from), resultValue(to) {}
 
     V Blended() const { return Engine::LerpUnclamped(startValue, resultValue, this->EasedState()); }
 
@@ -53,7 +58,8 @@ protected:
     V resultValue;
 };
 
-template <class P> class PropertyCase : public TweenCaseFunction<typename P::Target, typename P::Value> {
+template <class P>
+class PropertyCase : public TweenCaseFunction<typename P::Target, typename P::Value> {
 public:
     PropertyCase(typename P::Target& target, const typename P::Value& result)
         : PropertyCase::TweenCaseFunction(target, P::Get(target), result) {}
@@ -67,7 +73,8 @@ private:
 };
 
 /// Hands the two ends and the eased progress to an action.
-template <class T> class TweenCaseAction final : public TweenCase {
+template <class T>
+class TweenCaseAction final : public TweenCase {
 public:
     using Action = Engine::Callback<const T&, const T&, float>;
 

@@ -19,13 +19,16 @@ using TweenCaseAudioSourceVolume = PropertyCase<Accessors<AudioSource, &AudioSou
 using TweenCaseCameraSize = PropertyCase<Accessors<Camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize>>;
 using TweenCaseCameraFOV = PropertyCase<Accessors<Camera, &Camera::FieldOfView, &Camera::SetFieldOfView>>;
 
-template <class V, auto Getter, auto Setter> class MaterialCase final : public TweenCase {
+template <class V, auto Getter, auto Setter>
+class MaterialCase final : public TweenCase {
 public:
     MaterialCase(Asset<Material> target, int id, V result)
         : material(std::move(target)), propertyID(id), startValue((*material.*Getter)(id)), resultValue(result) {}
 
 private:
-    void Invoke(float) override { (*material.*Setter)(propertyID, LerpUnclamped(startValue, resultValue, EasedState())); }
+    void Invoke(float) override {
+        (*material.*Setter)(propertyID, LerpUnclamped(startValue, resultValue, EasedState()));
+    }
     void DefaultComplete() override { (*material.*Setter)(propertyID, resultValue); }
 
     Asset<Material> material;
@@ -34,7 +37,8 @@ private:
     V resultValue;
 };
 
-template <class V, auto Getter, auto Setter> class PropertyBlockCase final : public TweenCaseFunction<Renderer, V> {
+template <class V, auto Getter, auto Setter>
+class PropertyBlockCase final : public TweenCaseFunction<Renderer, V> {
 public:
     PropertyBlockCase(Renderer& target, int id, const PropertyBlock& block, V result)
         : TweenCaseFunction<Renderer, V>(target, (block.*Getter)(id), result), propertyID(id) {}
@@ -90,11 +94,13 @@ TweenHandle DoFloat(const Asset<Material>& target, int floatId, float resultValu
     return StartCase<TweenCaseMaterialFloat>(timing, target, floatId, resultValue);
 }
 
-TweenHandle DOPropertyBlockColor(Renderer& target, int colorID, const PropertyBlock& materialPropertyBlock, Color resultValue, TweenTiming timing) {
+TweenHandle DOPropertyBlockColor(Renderer& target, int colorID, const PropertyBlock& materialPropertyBlock,
+                                 Color resultValue, TweenTiming timing) {
     return StartCase<TweenCasePropertyBlockColor>(timing, target, colorID, materialPropertyBlock, resultValue);
 }
 
-TweenHandle DOPropertyBlockFloat(Renderer& target, int floatID, const PropertyBlock& materialPropertyBlock, float resultValue, TweenTiming timing) {
+TweenHandle DOPropertyBlockFloat(Renderer& target, int floatID, const PropertyBlock& materialPropertyBlock,
+                                 float resultValue, TweenTiming timing) {
     return StartCase<TweenCasePropertyBlockFloat>(timing, target, floatID, materialPropertyBlock, resultValue);
 }
 

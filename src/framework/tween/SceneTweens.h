@@ -22,13 +22,16 @@ TweenHandle DOVolume(Engine::AudioSource& target, float resultValue, TweenTiming
 TweenHandle DOSize(Engine::Camera& target, float resultValue, TweenTiming timing);
 TweenHandle DOFieldOfView(Engine::Camera& target, float resultValue, TweenTiming timing);
 
-TweenHandle DOColor(const Engine::Asset<Engine::Material>& target, int colorID, Engine::Color resultValue, TweenTiming timing);
+TweenHandle DOColor(const Engine::Asset<Engine::Material>& target, int colorID, Engine::Color resultValue,
+                    TweenTiming timing);
 TweenHandle DoFloat(const Engine::Asset<Engine::Material>& target, int floatId, float resultValue, TweenTiming timing);
 
 // The given block supplies the start value; the renderer's own is what changes.
-TweenHandle DOPropertyBlockColor(Engine::Renderer& target, int colorID, const Engine::PropertyBlock& materialPropertyBlock,
-                                 Engine::Color resultValue, TweenTiming timing);
-TweenHandle DOPropertyBlockFloat(Engine::Renderer& target, int floatID, const Engine::PropertyBlock& materialPropertyBlock,
-                                 float resultValue, TweenTiming timing);
+TweenHandle DOPropertyBlockColor(Engine::Renderer& target, int colorID,
+                                 const Engine::PropertyBlock& materialPropertyBlock, Engine::Color resultValue,
+                                 TweenTiming timing);
+TweenHandle DOPropertyBlockFloat(Engine::Renderer& target, int floatID,
+                                 const Engine::PropertyBlock& materialPropertyBlock, float resultValue,
+                                 TweenTiming timing);
 
 } // namespace Orvelle::inline TweenExtensions

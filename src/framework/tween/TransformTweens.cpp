@@ -18,7 +18,8 @@ public:
 
 private:
     void Invoke(float) override {
-        tweenObject.SetRotation(Engine::Slerp(startRotation, Engine::LookRotation(resultValue - startValue), EasedState()));
+        tweenObject.SetRotation(
+            Engine::Slerp(startRotation, Engine::LookRotation(resultValue - startValue), EasedState()));
     }
 
     void DefaultComplete() override { tweenObject.LookAt(resultValue); }
@@ -39,7 +40,8 @@ using TweenCaseTransfomLookAt2D = PropertyCase<FlatRotation>;
 } // namespace
 
 void TweenCaseTransfomRotateConstant::Invoke(float deltaTime) {
-    tweenObject.SetLocalRotation(glm::normalize(tweenObject.LocalRotation() * Engine::Euler(rotationVector * deltaTime)));
+    tweenObject.SetLocalRotation(
+        glm::normalize(tweenObject.LocalRotation() * Engine::Euler(rotationVector * deltaTime)));
 }
 
 inline namespace TweenExtensions {
@@ -117,7 +119,8 @@ TweenHandle DOLookAt(const Component& target, Vec3 resultValue, TweenTiming timi
 }
 
 TweenHandle DOMoveXZ(const Component& target, float resultValueX, float resultValueZ, TweenTiming timing) {
-    return StartCase<TweenCaseTransfomPositionXZ>(timing, target.GetTransform(), Engine::Vec2(resultValueX, resultValueZ));
+    return StartCase<TweenCaseTransfomPositionXZ>(timing, target.GetTransform(),
+                                                  Engine::Vec2(resultValueX, resultValueZ));
 }
 
 TweenHandle DOScale(const Component& target, float resultValue, TweenTiming timing) {
@@ -131,7 +134,8 @@ TweenHandle DORotateConstant(const Component& target, Vec3 rotationVector, Tween
 TweenHandle DOLookAt2D(const Component& target, Vec3 resultValue, LookAtType type, TweenTiming timing) {
     const Vec3 direction = Engine::Normalized(resultValue - target.GetTransform().Position());
     const float angle = std::atan2(direction.y, direction.x) * Engine::RadiansToDegrees;
-    return StartCase<TweenCaseTransfomLookAt2D>(timing, target.GetTransform(), type == LookAtType::Up ? angle - 90.0f : angle);
+    return StartCase<TweenCaseTransfomLookAt2D>(timing, target.GetTransform(),
+                                                type == LookAtType::Up ? angle - 90.0f : angle);
 }
 
 } // namespace TweenExtensions

@@ -10,7 +10,8 @@ constexpr std::array AllLoops{TweenType::Tick, TweenType::FixedTick, TweenType::
 
 class TweenCaseDefault final : public TweenCase {};
 
-template <class V> class RampCase final : public TweenCase {
+template <class V>
+class RampCase final : public TweenCase {
 public:
     RampCase(V from, V to, Engine::Callback<V> receiver)
         : startValue(from), resultValue(to), callback(std::move(receiver)) {}
@@ -37,7 +38,8 @@ private:
     TweenConditionCallback callback;
 };
 
-template <TweenType Loop> class TweenCaseNextFrame final : public TweenCase {
+template <TweenType Loop>
+class TweenCaseNextFrame final : public TweenCase {
 public:
     TweenCaseNextFrame(TweenCallback call, int offset) : callback(std::move(call)), framesOffset(offset) {}
 
@@ -102,12 +104,14 @@ TweenHandle Tween::NextFrame(TweenCallback callback, int framesOffset, bool unsc
 
 TweenHandle Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback, float delay,
                            bool unscaledTime, TweenType tweenType) {
-    return StartCase<TweenCaseFloat>({time, delay, unscaledTime, tweenType}, startValue, resultValue, std::move(callback));
+    return StartCase<TweenCaseFloat>({time, delay, unscaledTime, tweenType}, startValue, resultValue,
+                                     std::move(callback));
 }
 
 TweenHandle Tween::DoColor(Engine::Color startValue, Engine::Color resultValue, float time, TweenColorCallback callback,
                            bool unscaledTime, TweenType tweenType) {
-    return StartCase<TweenCaseColor>({time, 0.0f, unscaledTime, tweenType}, startValue, resultValue, std::move(callback));
+    return StartCase<TweenCaseColor>({time, 0.0f, unscaledTime, tweenType}, startValue, resultValue,
+                                     std::move(callback));
 }
 
 TweenHandle Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime, TweenType tweenType) {

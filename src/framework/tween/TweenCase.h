@@ -93,7 +93,8 @@ private:
 /// Applies `timing` to a case that is ready, and starts it.
 TweenHandle StartCase(const TweenHandle& tween, const TweenTiming& timing);
 
-template <class Case, class... Args> TweenHandle StartCase(const TweenTiming& timing, Args&&... arguments) {
+template <class Case, class... Args>
+TweenHandle StartCase(const TweenTiming& timing, Args&&... arguments) {
     return StartCase(std::make_shared<Case>(std::forward<Args>(arguments)...), timing);
 }
 

@@ -10,7 +10,8 @@ enum class LoopType { Repeat, Yoyo, Increment };
 enum class TweenTargetType { From, To };
 
 /// Tweens a property of its own object, in loops, for as long as it is enabled.
-template <class P> class TweenComponent : public Engine::Component {
+template <class P>
+class TweenComponent : public Engine::Component {
 public:
     using Target = typename P::Target;
     using Value = typename P::Value;

@@ -38,7 +38,8 @@ TweenHandle TweenSequence::Loop(bool backAndForth) const {
         phase = std::fmod(phase + Engine::Time::Delta(), period);
         const float time = phase > length ? period - phase : phase;
         for (const Step& step : steps) {
-            if (time >= step.start) step.apply(Ease::Interpolate(Engine::InverseLerp(step.start, step.end, time), step.easing));
+            if (time >= step.start)
+                step.apply(Ease::Interpolate(Engine::InverseLerp(step.start, step.end, time), step.easing));
         }
     });
 }
@@ -65,7 +66,8 @@ CatmullRomPath::CatmullRomPath(std::span<const Engine::Vec3> points, int resolut
 Engine::Vec3 CatmullRomPath::PointAt(float progress) const {
     const float distance = progress * distances.back();
     const auto next = std::lower_bound(distances.begin() + 1, distances.end() - 1, distance) - distances.begin();
-    return Engine::Lerp(samples[next - 1], samples[next], Engine::InverseLerp(distances[next - 1], distances[next], distance));
+    return Engine::Lerp(samples[next - 1], samples[next],
+                        Engine::InverseLerp(distances[next - 1], distances[next], distance));
 }
 
 } // namespace Orvelle

@@ -7,7 +7,8 @@
 namespace Orvelle {
 namespace {
 
-template <class T, auto IsBusy> class WaitCase final : public TweenCase {
+template <class T, auto IsBusy>
+class WaitCase final : public TweenCase {
 public:
     explicit WaitCase(T& subject) : watched(&subject) {}
 
@@ -47,7 +48,8 @@ TweenHandle WaitForEnd(Engine::ParticleSystem& particleSystem, float delay, bool
 }
 
 TweenHandle OnCompleted(std::shared_ptr<Engine::AsyncOperation> operation, TweenCallback onCompleted) {
-    return StartCase<AsyncOperationTweenCase>({Endless, 0.0f, true}, std::move(operation))->OnComplete(std::move(onCompleted));
+    return StartCase<AsyncOperationTweenCase>({Endless, 0.0f, true}, std::move(operation))
+        ->OnComplete(std::move(onCompleted));
 }
 
 } // namespace TweenExtensions

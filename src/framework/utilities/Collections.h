@@ -10,7 +10,8 @@
 /// Operations on arrays, lists and maps.
 namespace Orvelle::inline CoreExtensions {
 
-template <class List> using Items = std::vector<std::ranges::range_value_t<List>>;
+template <class List>
+using Items = std::vector<std::ranges::range_value_t<List>>;
 
 bool IsInRange(const auto& list, int value) {
     return value >= 0 && value < std::ssize(list);
@@ -44,7 +45,8 @@ std::vector<int> GetUniqueRandomObjectIDs(const auto& list, int count) {
     return indices;
 }
 
-template <class List> Items<List> GetUniqueRandomObjects(const List& list, int count) {
+template <class List>
+Items<List> GetUniqueRandomObjects(const List& list, int count) {
     Items<List> drawn;
     for (const int index : GetUniqueRandomObjectIDs(list, count)) drawn.push_back(list[index]);
     return drawn;
@@ -60,7 +62,8 @@ bool Has(const auto& list, const auto& item) {
     return IndexOf(list, item) >= 0;
 }
 
-template <class List> std::optional<std::ranges::range_value_t<List>> Find(const List& list, auto matches) {
+template <class List>
+std::optional<std::ranges::range_value_t<List>> Find(const List& list, auto matches) {
     const auto found = std::ranges::find_if(list, matches);
     if (found == std::end(list)) return std::nullopt;
     return *found;
@@ -78,7 +81,8 @@ bool IsLast(const auto& list, const auto& item) {
     return !std::empty(list) && Last(list) == item;
 }
 
-template <class List> auto Sum(const List& list) {
+template <class List>
+auto Sum(const List& list) {
     return std::accumulate(std::begin(list), std::end(list), std::ranges::range_value_t<List>{});
 }
 
@@ -87,7 +91,8 @@ bool ArraysEqual(const auto& a, const auto& b) {
 }
 
 /// What there is of `length` items from `start` on.
-template <class List> Items<List> SubArray(const List& list, std::size_t start, std::size_t length) {
+template <class List>
+Items<List> SubArray(const List& list, std::size_t start, std::size_t length) {
     start = std::min(start, std::size(list));
     return {std::begin(list) + start, std::begin(list) + start + std::min(length, std::size(list) - start)};
 }
@@ -110,11 +115,13 @@ auto Remove(const auto& list, const auto& unwanted) {
     return Filter(list, [&](const auto& item) { return item != unwanted; });
 }
 
-template <class Key = std::identity> void Sort(auto& list, Key key = {}) {
+template <class Key = std::identity>
+void Sort(auto& list, Key key = {}) {
     std::ranges::stable_sort(list, std::less<>(), key);
 }
 
-template <class Key = std::identity> void SortRevese(auto& list, Key key = {}) {
+template <class Key = std::identity>
+void SortRevese(auto& list, Key key = {}) {
     std::ranges::stable_sort(list, std::greater<>(), key);
 }
 

@@ -19,7 +19,8 @@ void SetPositionY(Engine::Transform& transform, float value);
 void SetPositionZ(Engine::Transform& transform, float value);
 Engine::Transform* TryGetChild(const Engine::Transform& transform, int index);
 
-template <class T> T& GetOrSetComponent(Engine::SceneObject& object) {
+template <class T>
+T& GetOrSetComponent(Engine::SceneObject& object) {
     T* present = object.GetComponent<T>();
     return present ? *present : object.AddComponent<T>();
 }
@@ -60,7 +61,8 @@ Engine::Vec3 ToWorldPosition(Engine::Vec2 screenPoint, float z);
 Engine::Vec3 GetRandomPositionAroundObject(Engine::Vec3 position, float minRadius, float maxRadius);
 Engine::Vec3 GetRandomPositionAroundObject(Engine::Vec3 position, float radius);
 /// In the box, grown by `offset` on each side and turned about its centre.
-Engine::Vec3 GetRandomPosition(const Engine::Bounds& box, Engine::Quat rotation = Engine::NoRotation, float offset = 0.0f);
+Engine::Vec3 GetRandomPosition(const Engine::Bounds& box, Engine::Quat rotation = Engine::NoRotation,
+                               float offset = 0.0f);
 
 /// -1 when `value` times a draw reaches a half, else 1.
 int SetRandomSign(double value);

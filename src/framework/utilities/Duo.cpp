@@ -24,7 +24,8 @@ std::string VectorText(Engine::Vec3 vector) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", vector.x, vector.y, vector.z);
 }
 
-template <class Pair> void ReadPair(const Engine::Value& value, Pair& field) {
+template <class Pair>
+void ReadPair(const Engine::Value& value, Pair& field) {
     if (!value.IsNumber() && value.Length() != 2) value.FailExpecting("two values");
     Read(value.IsNumber() ? value : value.Item(0), field.firstValue);
     Read(value.IsNumber() ? value : value.Item(1), field.secondValue);

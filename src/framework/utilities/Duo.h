@@ -9,11 +9,13 @@ namespace Engine {
 class Value;
 }
 
-/// Pairs of values that tuning uses as ranges. Each is authored as [first, second]; a pair of equal numbers also as one.
+/// Pairs of values that tuning uses as ranges. Each is authored as [first, second]; a pair of equal numbers also as
+/// one.
 namespace Orvelle {
 
 /// What the pairs of numbers and of vectors share. `Self` is the pair's own type.
-template <class Self, class T> struct Duo {
+template <class Self, class T>
+struct Duo {
     Duo() = default;
     Duo(T first, T second) : firstValue(first), secondValue(second) {}
     Duo(T value) : Duo(value, value) {}
@@ -23,7 +25,9 @@ template <class Self, class T> struct Duo {
 
     T Clamp(T value) const { return glm::min(glm::max(value, firstValue), secondValue); }
 
-    friend Self operator*(const Self& a, const Self& b) { return {a.firstValue * b.firstValue, a.secondValue * b.secondValue}; }
+    friend Self operator*(const Self& a, const Self& b) {
+        return {a.firstValue * b.firstValue, a.secondValue * b.secondValue};
+    }
     friend Self operator/(const Self& a, const Self& b) {
         return {a.firstValue / Divisor(b.firstValue), a.secondValue / Divisor(b.secondValue)};
     }
@@ -33,7 +37,8 @@ template <class Self, class T> struct Duo {
     T secondValue{};
 
 protected:
-    template <class U> static U Divisor(U value) {
+    template <class U>
+    static U Divisor(U value) {
         if (glm::any(glm::equal(glm::dvec3(value), glm::dvec3(0.0)))) throw std::domain_error("Division by zero.");
         return value;
     }

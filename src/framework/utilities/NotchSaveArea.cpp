@@ -14,7 +14,9 @@ void NotchSaveArea::Describe(Engine::Fields& fields) {
 }
 
 void NotchSaveArea::Refresh() {
-    if (Screen::SafeArea() == lastSafeArea && Screen::Size() == lastScreenSize && Screen::Orientation() == lastOrientation) return;
+    if (Screen::SafeArea() == lastSafeArea && Screen::Size() == lastScreenSize &&
+        Screen::Orientation() == lastOrientation)
+        return;
     lastScreenSize = Screen::Size();
     lastOrientation = Screen::Orientation();
     ApplySafeArea(Screen::SafeArea());

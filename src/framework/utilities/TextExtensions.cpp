@@ -15,7 +15,8 @@ std::string AddSpaces(std::string_view text) {
 std::string FindStringInsideBrackets(std::string_view text) {
     for (std::size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
         const std::size_t close = text.rfind(']', text.find(')', open));
-        if (close != std::string_view::npos && close > open) return std::string(text.substr(open + 1, close - open - 1));
+        if (close != std::string_view::npos && close > open)
+            return std::string(text.substr(open + 1, close - open - 1));
     }
     return {};
 }

@@ -13,7 +13,8 @@ std::string AddSpaces(std::string_view text);
 /// From the first "[" to the last "]" that no ")" precedes; empty when there is no such pair.
 std::string FindStringInsideBrackets(std::string_view text);
 
-template <class E> E ToEnum(std::string_view name, E fallback = {}) {
+template <class E>
+E ToEnum(std::string_view name, E fallback = {}) {
     return Engine::ValueNamed<E>(name).value_or(fallback);
 }
 
@@ -27,12 +28,14 @@ class ObjectDump {
 public:
     explicit ObjectDump(int maxDepth) : depthLeft(maxDepth) {}
 
-    template <class T> void operator()(std::string_view name, T& value) {
+    template <class T>
+    void operator()(std::string_view name, T& value) {
         text += fmt::format("\n{} - {}: ", indent, name);
         Write(value);
     }
 
-    template <class T> void Write(T& value) {
+    template <class T>
+    void Write(T& value) {
         if constexpr (std::is_enum_v<T>) {
             text += Engine::NameOf(value);
         } else if constexpr (std::is_arithmetic_v<T> || std::is_convertible_v<T, std::string_view>) {
@@ -51,7 +54,8 @@ public:
     std::string text;
 
 private:
-    template <class T> void WriteMembers(T& value) {
+    template <class T>
+    void WriteMembers(T& value) {
         if constexpr (std::ranges::range<T>) {
             for (int index = 0; auto& item : value) {
                 text += fmt::format("\n{} - Element {}: ", indent, index++);
@@ -67,7 +71,8 @@ private:
     std::string indent;
 };
 
-template <class T> std::string ObjectToString(T& object, int maxDepth = 2) {
+template <class T>
+std::string ObjectToString(T& object, int maxDepth = 2) {
     ObjectDump dump(maxDepth);
     dump.Write(object);
     return dump.text;

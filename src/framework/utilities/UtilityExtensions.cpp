@@ -21,7 +21,8 @@ std::string Format(Engine::TimeSpan span, TwoNumbers minutesAndSeconds, TwoNumbe
 
 void UpdateCountdownText(Engine::Text* text, float currentTime) {
     if (!text) return;
-    text->SetText(fmt::format("{:02}:{:02}", Engine::FloorToInt(currentTime / 60.0f), Engine::FloorToInt(std::fmod(currentTime, 60.0f))));
+    text->SetText(fmt::format("{:02}:{:02}", Engine::FloorToInt(currentTime / 60.0f),
+                              Engine::FloorToInt(std::fmod(currentTime, 60.0f))));
 }
 
 std::string TimeFormat(Engine::TimeSpan span) {
@@ -50,7 +51,8 @@ void ManualLookRotation(Engine::Transform& rotator, Engine::Vec3 targetPosition,
 
 Engine::Vec3 GetRandomBulletSpread(Engine::Vec3 targetPoint, float maxSpreadAngle) {
     const float angle = Engine::Random::Range(0.0f, 360.0f) * Engine::DegreesToRadians;
-    return targetPoint + Engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * Engine::Random::Range(0.0f, maxSpreadAngle);
+    return targetPoint +
+           Engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * Engine::Random::Range(0.0f, maxSpreadAngle);
 }
 
 } // namespace Orvelle::inline UtilityExtensions

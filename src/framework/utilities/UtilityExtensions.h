@@ -30,7 +30,8 @@ using Engine::LookRotation;
 /// A point on the level, up to `maxSpreadAngle` metres from the target.
 Engine::Vec3 GetRandomBulletSpread(Engine::Vec3 targetPoint, float maxSpreadAngle);
 
-template <class E> constexpr int ToInt(E value) {
+template <class E>
+constexpr int ToInt(E value) {
     return static_cast<int>(value);
 }
 

@@ -28,7 +28,9 @@ constexpr float LeanSeconds = 0.25f;
 /// Drops a hand and brings it back.
 void Dip(Engine::Transform& hand) {
     constexpr float Depth = 0.5f;
-    const auto rise = [&hand] { Orvelle::DOMoveY(hand, hand.Position().y + Depth, 0.15f)->SetEasing(Easing::SineInOut); };
+    const auto rise = [&hand] {
+        Orvelle::DOMoveY(hand, hand.Position().y + Depth, 0.15f)->SetEasing(Easing::SineInOut);
+    };
     Orvelle::DOMoveY(hand, hand.Position().y - Depth, 0.1f)->SetEasing(Easing::SineOut)->OnComplete({&hand, rise});
 }
 
@@ -109,8 +111,10 @@ void BaseCharacterGraphics::LeanRootHolder(bool running) {
     Orvelle::KillActive(rootHolderPositionTweenCase);
     Orvelle::KillActive(rootHolderRotationTweenCase);
     const Engine::Transform& holder = *rootHolderMovingTransform;
-    rootHolderPositionTweenCase = Orvelle::DOLocalMove(holder, running ? adjustedLocalPosition : rootHolderInitialLocalPosition, LeanSeconds);
-    rootHolderRotationTweenCase = Orvelle::DOLocalRotate(holder, running ? adjustedLocalRotation : rootHolderInitialLocalRotation, LeanSeconds);
+    rootHolderPositionTweenCase =
+        Orvelle::DOLocalMove(holder, running ? adjustedLocalPosition : rootHolderInitialLocalPosition, LeanSeconds);
+    rootHolderRotationTweenCase =
+        Orvelle::DOLocalRotate(holder, running ? adjustedLocalRotation : rootHolderInitialLocalRotation, LeanSeconds);
 }
 
 void BaseCharacterGraphics::SetIdleAnimation(const Engine::Asset<Engine::AnimationClip>& clip) {

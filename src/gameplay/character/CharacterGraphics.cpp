@@ -30,7 +30,8 @@ void CharacterGraphics::SetRunning(bool running) {
     LeanRootHolder(running);
 }
 
-void CharacterGraphics::OnMoving(float speedPercent, const Vec3& direction, bool isTargetFound, WeaponType currentWeaponType) {
+void CharacterGraphics::OnMoving(float speedPercent, const Vec3& direction, bool isTargetFound,
+                                 WeaponType currentWeaponType) {
     Vec2 heading(0.0f, 1.0f);
     if (isTargetFound && currentWeaponType == WeaponType::Melee) {
         const Vec3 enemyPosition = characterBehaviour->ClosestEnemyBehaviour()->GetTransform().Position();

@@ -11,7 +11,8 @@ public:
 
     void OnMovingStarted() override { SetRunning(true); }
     void OnMovingStoped() override { SetRunning(false); }
-    void OnMoving(float speedPercent, const Engine::Vec3& direction, bool isTargetFound, WeaponType currentWeaponType) override;
+    void OnMoving(float speedPercent, const Engine::Vec3& direction, bool isTargetFound,
+                  WeaponType currentWeaponType) override;
     void OnDeath() override;
     void OnRevive() override;
     void Unload() override {}

@@ -51,7 +51,8 @@ void CharacterInteraction::OnTriggerEnter(Engine::Collider& other) {
     if (tag == Tags::TAG_INTERACTABLE) {
         StartInteraction(other);
     } else if (tag == Tags::TAG_MONEYZONE) {
-        if (auto* const pack = other.GetComponent<MoneyPack>()) pack->CollectEntirePack(*moneyInventory, *moneyTargetPoint);
+        if (auto* const pack = other.GetComponent<MoneyPack>())
+            pack->CollectEntirePack(*moneyInventory, *moneyTargetPoint);
     } else if (tag == Tags::TAG_ITEM) {
         auto* const item = other.GetComponent<IDropableItem>();
         if (item && item->IsPickable(*characterBehaviour)) item->Pick(true);

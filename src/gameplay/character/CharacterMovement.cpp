@@ -16,8 +16,8 @@ namespace {
 using Engine::Vec3;
 
 // Squared lengths.
-constexpr float DeadZone = 0.01f;       ///< Shorter vectors neither move nor turn him.
-constexpr float FirmDirection = 0.1f;   ///< After a push this firm he finishes his turn.
+constexpr float DeadZone = 0.01f;     ///< Shorter vectors neither move nor turn him.
+constexpr float FirmDirection = 0.1f; ///< After a push this firm he finishes his turn.
 
 bool IsMounted() {
     return CharacterBehaviour::Instance()->IsOnTransport();

@@ -96,7 +96,8 @@ void EnemyDetector::RemoveEnemy(BaseEnemyBehaviour& enemy) {
 
 void EnemyDetector::TryAddClosestEnemy(BaseEnemyBehaviour& enemy) {
     if (IsListed(enemy)) return UpdateClosestEnemy();
-    if (Engine::Distance(GetTransform().Position(), enemy.GetTransform().Position()) <= DetectorRadius()) AddEnemy(enemy);
+    if (Engine::Distance(GetTransform().Position(), enemy.GetTransform().Position()) <= DetectorRadius())
+        AddEnemy(enemy);
 }
 
 void EnemyDetector::UpdateClosestEnemy() {

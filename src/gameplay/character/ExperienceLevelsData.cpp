@@ -8,7 +8,8 @@ namespace Skyhaul {
 
 void ExperienceLevelsData::Describe(Engine::Fields& fields) {
     fields("experienceForLevels", experienceForLevels);
-    fields.Check(!experienceForLevels.empty() && std::ranges::min(experienceForLevels) > 0, "one or more amounts above 0");
+    fields.Check(!experienceForLevels.empty() && std::ranges::min(experienceForLevels) > 0,
+                 "one or more amounts above 0");
 }
 
 int ExperienceLevelsData::GetExperienceForNextLevel(int level) const {

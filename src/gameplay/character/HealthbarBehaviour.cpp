@@ -30,8 +30,8 @@ void HealthbarBehaviour::Describe(Engine::Fields& fields) {
     fields("specialHealthbarColor", specialHealthbarColor);
 }
 
-void HealthbarBehaviour::Initialise(Engine::Transform& parent, IHealth& target, bool alwaysShown, const Engine::Vec3& offset,
-                                    int shownLevel, bool isSpecial) {
+void HealthbarBehaviour::Initialise(Engine::Transform& parent, IHealth& target, bool alwaysShown,
+                                    const Engine::Vec3& offset, int shownLevel, bool isSpecial) {
     targetHealth = &target;
     parentTransform = &parent;
     defaultOffset = offset;

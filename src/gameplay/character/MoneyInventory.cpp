@@ -17,8 +17,9 @@ constexpr int RowsPerLayer = 2;
 
 MoneyInventory::MoneyInventory(int maxSlots, int initialAvailableSlots)
     : maxMoneySlots(maxSlots), availableMoneySlots(std::clamp(initialAvailableSlots, 0, maxSlots)) {
-    slotDataList = MoneySlotPositionGenerator::GenerateSlotPositions(maxSlots, WadsPerRow * RowsPerLayer, WadsPerRow, RowsPerLayer,
-        MoneySlotPositionGenerator::blockSize, 0.0f, 0.0f, 0.0f, gridCenterOffset);
+    slotDataList = MoneySlotPositionGenerator::GenerateSlotPositions(
+        maxSlots, WadsPerRow * RowsPerLayer, WadsPerRow, RowsPerLayer, MoneySlotPositionGenerator::blockSize, 0.0f,
+        0.0f, 0.0f, gridCenterOffset);
     wadOfMoneyMovers.reserve(slotDataList.size());
 }
 

@@ -20,7 +20,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float SightRange = 300.0f;  ///< Metres.
+constexpr float SightRange = 300.0f;   ///< Metres.
 constexpr std::size_t MostNearby = 16; ///< More colliders than fit within arm's length.
 
 } // namespace

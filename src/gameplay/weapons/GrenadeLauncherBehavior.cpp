@@ -25,8 +25,9 @@ void GrenadeLauncherBehavior::Initialise(CharacterBehaviour& hero) {
 }
 
 void GrenadeLauncherBehavior::Shoot() {
-    PlayRecoil(*mortarTransform,
-               {.distance = 0.5f, .outTime = _attackDelay * 0.1f, .backTime = _attackDelay * 0.15f, .axis = Engine::Up});
+    PlayRecoil(
+        *mortarTransform,
+        {.distance = 0.5f, .outTime = _attackDelay * 0.1f, .backTime = _attackDelay * 0.15f, .axis = Engine::Up});
     shootParticleSystem->Play();
     const float grenadeDamage = RollDamage();
     auto& grenade = dynamic_cast<GrenadeBulletBehaviour&>(TakeBullet(shootPoint->Rotation()));

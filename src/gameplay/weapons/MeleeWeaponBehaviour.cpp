@@ -68,7 +68,8 @@ void MeleeWeaponBehaviour::PlaySwingSound() {
 void MeleeWeaponBehaviour::ApplyDamage() {
     std::array<Engine::Collider*, MostStruck> buffer{};
     const Engine::Vec3 center = Hero().GetTransform().Position();
-    for (const Engine::Collider* collider : Engine::Physics::OverlapSphere(center, attackRadius, targetLayers, buffer)) {
+    for (const Engine::Collider* collider :
+         Engine::Physics::OverlapSphere(center, attackRadius, targetLayers, buffer)) {
         BaseEnemyBehaviour* enemy = LivingEnemyOf(*collider);
         if (!enemy) continue;
         const float dealt = DamageToDeal(RollDamage());

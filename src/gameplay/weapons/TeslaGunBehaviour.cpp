@@ -41,7 +41,8 @@ void TeslaGunBehaviour::GunUpdate() {
 }
 
 void TeslaGunBehaviour::Shoot() {
-    PlayRecoil(GetTransform(), {.distance = 0.25f, .outTime = chargeDuration * 0.3f, .backTime = chargeDuration * 0.6f});
+    PlayRecoil(GetTransform(),
+               {.distance = 0.25f, .outTime = chargeDuration * 0.3f, .backTime = chargeDuration * 0.6f});
     const float boltDamage = RollBulletDamage();
     const float speed = Data().BulletSpeed().Random();
     auto& bolt = dynamic_cast<TeslaBulletBehaviour&>(TakeBullet(Hero().GetTransform().Rotation()));

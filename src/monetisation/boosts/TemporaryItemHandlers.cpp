@@ -27,7 +27,8 @@ void TemporaryItemHandler::DropOnGround() {
 void TemporaryItemHandler::GiveReward() {
     if (std::exchange(_isActive, true)) return;
     if (timerIndicator) timerIndicator->Object().Destroy();
-    timerIndicator = indicatorPrefab->Instantiate(&UIController::Instance()->RightTopIndicators()).GetComponent<TemporaryTimerIndictator>();
+    timerIndicator = indicatorPrefab->Instantiate(&UIController::Instance()->RightTopIndicators())
+                         .GetComponent<TemporaryTimerIndictator>();
     timerIndicator->OnTimerEnded.Add(this, &TemporaryItemHandler::OnTimerEnded);
     Begin();
     timerIndicator->Initialise(duration);

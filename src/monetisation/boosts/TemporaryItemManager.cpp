@@ -43,7 +43,8 @@ Engine::Routine TemporaryItemManager::Summon() {
 /// Running boosts are passed over; the turn moves on by one even when all of them run.
 void TemporaryItemManager::TakeDropTurn() {
     const auto moveOn = [this] { currentHandlerIndex = (currentHandlerIndex + 1) % itemHandlers.size(); };
-    for (std::size_t tried = 0; tried < itemHandlers.size() && itemHandlers[currentHandlerIndex]->IsActive(); ++tried) moveOn();
+    for (std::size_t tried = 0; tried < itemHandlers.size() && itemHandlers[currentHandlerIndex]->IsActive(); ++tried)
+        moveOn();
     itemHandlers[currentHandlerIndex]->DropOnGround();
     moveOn();
 }

@@ -57,7 +57,9 @@ void RateUs::PlayerExitZone() {
 
 bool RateUs::Show(Orvelle::SimpleCallback onDismissed) {
     _onRateUsDismissed = std::move(onDismissed);
-    if (_canShow) UIFactory::Instance()->CreatePopup(PopupsName::RATE_US, CanvasParentName::DEFAULT, {this, &RateUs::WirePanel}, true, false);
+    if (_canShow)
+        UIFactory::Instance()->CreatePopup(PopupsName::RATE_US, CanvasParentName::DEFAULT, {this, &RateUs::WirePanel},
+                                           true, false);
     return _isShowedPanel;
 }
 

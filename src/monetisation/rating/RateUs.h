@@ -11,7 +11,8 @@ class IPopup;
 class RateUsPanel;
 class Zone;
 
-/// Asks for a store rating when the hero first leaves zone 0 behind. A no holds the question back for days, a yes for good.
+/// Asks for a store rating when the hero first leaves zone 0 behind. A no holds the question back for days, a yes for
+/// good.
 class RateUs final : public Engine::Component, public ISaveable {
 public:
     void Initialise();

@@ -29,7 +29,8 @@ private:
     void ArmNextStep();
 
     void LeadToMarket();
-    void LeadToVendor(const Engine::Component& vendor, VendorPoint& point, Engine::Event<>& onInteract, TrainingType step);
+    void LeadToVendor(const Engine::Component& vendor, VendorPoint& point, Engine::Event<>& onInteract,
+                      TrainingType step);
     void HandleMarketInteract();
     void AwaitFullInventory();
     void HandleInventoryFull();

@@ -39,7 +39,8 @@ void MovementTraining::Activate() {
         _handTransform->SetAnchoredPosition3D(path.PointAt(progress));
     };
     place(0.0f);
-    _handTween = Orvelle::TweenSequence().Append(SecondsPerRound, Orvelle::Ease::Type::Linear, {this, place}).LoopFromStart();
+    _handTween =
+        Orvelle::TweenSequence().Append(SecondsPerRound, Orvelle::Ease::Type::Linear, {this, place}).LoopFromStart();
 }
 
 void MovementTraining::Update() {

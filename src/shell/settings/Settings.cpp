@@ -76,12 +76,14 @@ void Settings::ChangeScreenshake() {
 }
 
 void Settings::OnClickSettings() {
-    UIFactory::Instance()->CreatePopup(PopupsName::SETTINGS, CanvasParentName::DEFAULT, {this, &Settings::FillPanel}, true, true);
+    UIFactory::Instance()->CreatePopup(PopupsName::SETTINGS, CanvasParentName::DEFAULT, {this, &Settings::FillPanel},
+                                       true, true);
     Orvelle::AudioController::PlayClick();
 }
 
 void Settings::SaveData() {
-    SaveController::Instance()->Settings().Save(SaveKey, SettingsSaveData{_musicValue, _soundsValue, _vibro, _screenshake});
+    SaveController::Instance()->Settings().Save(SaveKey,
+                                                SettingsSaveData{_musicValue, _soundsValue, _vibro, _screenshake});
 }
 
 void Settings::LoadData() {
@@ -98,7 +100,8 @@ void Settings::SetVolume(std::string_view parameter, float volume, float loudest
 }
 
 void Settings::FillPanel(IPopup& popup) {
-    if (auto* panel = dynamic_cast<SettingsPanel*>(&popup)) panel->Show(*this, *_rateUs, _musicValue, _soundsValue, _vibro, _screenshake);
+    if (auto* panel = dynamic_cast<SettingsPanel*>(&popup))
+        panel->Show(*this, *_rateUs, _musicValue, _soundsValue, _vibro, _screenshake);
 }
 
 } // namespace Skyhaul

@@ -29,7 +29,8 @@ void SettingsPanel::Describe(Engine::Fields& fields) {
     fields("PrivacyPolicy", PrivacyPolicy);
 }
 
-void SettingsPanel::Show(Settings& settings, RateUs& rateUs, float musicValue, float soundsValue, bool vibro, bool shake) {
+void SettingsPanel::Show(Settings& settings, RateUs& rateUs, float musicValue, float soundsValue, bool vibro,
+                         bool shake) {
     _settings = &settings;
     _rateUs = &rateUs;
     _musicSlider->SetValue(musicValue);
@@ -63,7 +64,8 @@ void SettingsPanel::Draw(bool vibro, bool shake) const {
     rateUsButton->Object().SetActive(!_rateUs->IsLoveIt());
 }
 
-void SettingsPanel::DrawSwitch(Engine::SceneObject& fill, Engine::RectTransform& handle, Engine::Text& label, bool isOn) const {
+void SettingsPanel::DrawSwitch(Engine::SceneObject& fill, Engine::RectTransform& handle, Engine::Text& label,
+                               bool isOn) const {
     fill.SetActive(isOn);
     SlideHandle(handle, _handleXSwithcing, isOn);
     label.SetText(isOn ? "ON" : "OFF");

@@ -13,7 +13,8 @@ inline void SlideHandle(Engine::RectTransform& handle, float offset, bool isOn) 
 }
 
 /// A tap runs `action` and then sounds the click.
-template <class Action> void WireWithClick(Engine::Button& button, const Engine::Component& owner, Action action) {
+template <class Action>
+void WireWithClick(Engine::Button& button, const Engine::Component& owner, Action action) {
     button.OnClick.Add(&owner, [action] {
         action();
         Orvelle::AudioController::PlayClick();

@@ -73,7 +73,7 @@ struct ParticleSettings {
     float aspect = 1.0f;         ///< Height over width.
     float stretch = 0.0f;        ///< Seconds of its flight that a stretched particle adds to its height.
     float pivot = 0.5f;          ///< Where the particle is on its sprite: 0 at the bottom, 1 at the top.
-    float nearer = 0.0f; ///< Drawn this much nearer the camera, so that a big sprite does not cut into things.
+    float nearer = 0.0f;         ///< Drawn this much nearer the camera, so that a big sprite does not cut into things.
     std::optional<float> height; ///< Drawn at this height in the world, wherever it is: for marks on the ground.
 };
 

@@ -18,7 +18,7 @@ public:
         float size;
         float rotation; ///< Degrees.
         float spin;
-        float age;      ///< Seconds. It is gone once this reaches `lifetime`.
+        float age; ///< Seconds. It is gone once this reaches `lifetime`.
         float lifetime;
     };
 

@@ -30,7 +30,8 @@ void Ribbon::Draw(DrawList& list) {
         const Knot& knot = knots[index];
         const Vec3 arriving = Normalized(knot.position - knots[index == 0 ? 0 : index - 1].position);
         const Vec3 leaving = Normalized(knots[std::min(index + 1, knots.size() - 1)].position - knot.position);
-        const Vec3 side = Normalized(glm::cross(normal, arriving + leaving)) * (0.5f * width * widthAlong.At(knot.along));
+        const Vec3 side =
+            Normalized(glm::cross(normal, arriving + leaving)) * (0.5f * width * widthAlong.At(knot.along));
         const Color32 color = ToColor32(look.color * colorAlong.At(knot.along));
         vertices.push_back({knot.position + side, {knot.u, 0.0f}, color});
         vertices.push_back({knot.position - side, {knot.u, 1.0f}, color});

@@ -35,7 +35,8 @@ void TrailRenderer::LateUpdate() {
     if (!emitting || time <= 0.0f) return;
     const Vec3 position = GetTransform().Position();
     points.reserve(MostPoints);
-    if (points.empty() || Distance(points.back().position, position) >= ShortestStep) points.push_back({position, 0.0f});
+    if (points.empty() || Distance(points.back().position, position) >= ShortestStep)
+        points.push_back({position, 0.0f});
 }
 
 bool TrailRenderer::Trace(std::vector<Knot>& knots) const {

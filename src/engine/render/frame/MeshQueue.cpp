@@ -25,7 +25,8 @@ auto SortKey(const Item* item) {
     const bool rigid = item->pose.empty();
     // A flashing character goes last, so that it does not split the crowd in two.
     const float flash = rigid ? 0.0f : item->look.emission.r;
-    return std::tuple(stage, nearness, item->material, rigid ? item->mesh : nullptr, item->mirrored, item->inView, flash, item);
+    return std::tuple(stage, nearness, item->material, rigid ? item->mesh : nullptr, item->mirrored, item->inView,
+                      flash, item);
 }
 
 MeshInstance InstanceOf(const Item& item) {
@@ -71,7 +72,8 @@ void MeshQueue::Build(const DrawList& list) {
 
 MeshDraw MeshQueue::Place(const Item& item) {
     instances.push_back(InstanceOf(item));
-    return {item.mesh, item.material, item.mirrored, {CountOf(instances) - 1, 1}, {0, CountOf(item.mesh->Data().indices)}};
+    return {
+        item.mesh, item.material, item.mirrored, {CountOf(instances) - 1, 1}, {0, CountOf(item.mesh->Data().indices)}};
 }
 
 MeshDraw MeshQueue::Pose(const Item& item) {

@@ -59,7 +59,9 @@ std::vector<std::uint32_t> Weld(const std::vector<Vec3>& positions) {
 
 std::vector<MeshVertex> PackVertices(const Mesh& mesh) {
     const MeshData& data = mesh.Data();
-    const auto normalOf = [&](std::size_t i) { return data.normals.empty() ? Vec3(0.0f, 1.0f, 0.0f) : data.normals[i]; };
+    const auto normalOf = [&](std::size_t i) {
+        return data.normals.empty() ? Vec3(0.0f, 1.0f, 0.0f) : data.normals[i];
+    };
     const std::vector<std::uint32_t> firsts = Weld(data.positions);
     std::vector<Vec3> hullNormals(firsts.size(), Vec3(0.0f));
     for (std::size_t i = 0; i < firsts.size(); ++i) hullNormals[firsts[i]] += normalOf(i);

@@ -43,7 +43,8 @@ void BatchPass::Prepare(const DrawList& list) {
 
 void BatchPass::Append(const DrawList& list, const DrawList::BatchItem& item) {
     const BatchStyle& style = item.style;
-    const TextureWindow window = style.texture && style.repeat ? textures.Alone(*style.texture) : textures.Packed(style.texture);
+    const TextureWindow window =
+        style.texture && style.repeat ? textures.Alone(*style.texture) : textures.Packed(style.texture);
     const Vec2 uvScale = style.texture ? window.scale : Vec2(0.0f);
     for (BatchVertex& vertex : std::span(vertices).subspan(item.vertices.first, item.vertices.count)) {
         vertex.uv = vertex.uv * uvScale + window.offset;

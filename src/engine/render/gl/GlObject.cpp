@@ -53,7 +53,8 @@ void Geometry::Bind() const {
 
 void SetAttribute(unsigned location, int components, unsigned type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride), BufferOffset(offset));
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          BufferOffset(offset));
 }
 
 void DrawTriangles(IndexRange indices, std::uint32_t copies, FrameStatistics& statistics) {

@@ -44,7 +44,7 @@ Bitmap ReadWithMargin(const Texture& texture, const PixelArea& area) {
     const int left = std::max(area.x, 0);
     const int top = std::max(area.y, 0);
     const Bitmap inside = texture.Read({left, top, std::min(area.x + area.width, texture.Width()) - left,
-                                       std::min(area.y + area.height, texture.Height()) - top});
+                                        std::min(area.y + area.height, texture.Height()) - top});
     Bitmap image(area.width, area.height);
     for (int y = 0; y < area.height; ++y)
         for (int x = 0; x < area.width; ++x)
@@ -65,7 +65,8 @@ PixelArea BlocksAround(const PixelArea& area) {
 class Textures::Page {
 public:
     Page() {
-        stbrp_init_target(&packer, PageSize / Block, PageSize / Block, skyline.data(), static_cast<int>(skyline.size()));
+        stbrp_init_target(&packer, PageSize / Block, PageSize / Block, skyline.data(),
+                          static_cast<int>(skyline.size()));
         glBindTexture(GL_TEXTURE_2D, texture.Name());
         glTexStorage2D(GL_TEXTURE_2D, PageLevels, GL_RGBA8, PageSize, PageSize);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -118,7 +119,8 @@ TextureWindow Textures::Alone(const Texture& texture) {
     const auto upload = [&](const Object<Kind::Texture>& copy, unsigned) {
         const Bitmap image = Premultiplied(texture.Read({0, 0, texture.Width(), texture.Height()}));
         glBindTexture(GL_TEXTURE_2D, copy.Name());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glGenerateMipmap(GL_TEXTURE_2D);
     };

@@ -25,7 +25,9 @@ void NoiseChannel::Describe(Fields& fields) {
 
 Vec2 NoiseChannel::OffsetAt(double seconds) const {
     // Waves whose lengths share no measure, so that the shake never seems to repeat.
-    const auto wave = [&](double pitch) { return static_cast<float>(std::sin(2.0 * Pi * frequency * pitch * seconds)); };
+    const auto wave = [&](double pitch) {
+        return static_cast<float>(std::sin(2.0 * Pi * frequency * pitch * seconds));
+    };
     return Vec2(wave(1.0) + wave(0.437), wave(1.171) + wave(0.613)) * (0.5f * amplitude * amplitudeGain);
 }
 

@@ -71,7 +71,8 @@ void BaseBulletBehaviour::OnObstacleHitted() {
 
 void BaseBulletBehaviour::StartLifetime() {
     Orvelle::KillActive(disableTweenCase);
-    if (lifetime > 0.0f) disableTweenCase = Orvelle::Tween::DelayedCall(lifetime, {this, &BaseBulletBehaviour::Deactivate});
+    if (lifetime > 0.0f)
+        disableTweenCase = Orvelle::Tween::DelayedCall(lifetime, {this, &BaseBulletBehaviour::Deactivate});
 }
 
 void BaseBulletBehaviour::Strike(BaseEnemyBehaviour& enemy, const Engine::Vec3& direction, bool pushBack) const {

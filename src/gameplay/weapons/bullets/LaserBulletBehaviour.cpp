@@ -11,7 +11,8 @@ void LaserBulletBehaviour::Describe(Engine::Fields& fields) {
 
 void LaserBulletBehaviour::Initialise(float itsDamage, float itsSpeed, BaseEnemyBehaviour* target, bool pushModel,
                                       float autoDisableTime, bool disableOnHit, bool firedByPlayer) {
-    BaseBulletBehaviour::Initialise(itsDamage, itsSpeed, target, pushModel, autoDisableTime, disableOnHit, firedByPlayer);
+    BaseBulletBehaviour::Initialise(itsDamage, itsSpeed, target, pushModel, autoDisableTime, disableOnHit,
+                                    firedByPlayer);
     trailRenderer->Clear();
 }
 
