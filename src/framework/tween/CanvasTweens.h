@@ -14,7 +14,8 @@ class WorldText;
 } // namespace Engine
 
 /// Builders for widgets and texts. A `widget` is a rectangle, or a graphic that stands for its rectangle.
-namespace Orvelle::inline TweenExtensions {
+namespace Orvelle {
+inline namespace TweenExtensions {
 
 TweenHandle DOAnchoredPosition(const Engine::Component& widget, Engine::Vec2 resultValue, TweenTiming timing);
 TweenHandle DOAnchoredPosition(const Engine::Component& widget, Engine::Vec3 resultValue, TweenTiming timing);
@@ -38,4 +39,5 @@ TweenHandle DOFontSize(Engine::Text& target, int resultValue, TweenTiming timing
 TweenHandle DOFontSize(Engine::WorldText& target, int resultValue, TweenTiming timing);
 TweenHandle DOFontSize(Engine::Text& target, float resultValue, TweenTiming timing);
 
-} // namespace Orvelle::inline TweenExtensions
+} // namespace TweenExtensions
+} // namespace Orvelle

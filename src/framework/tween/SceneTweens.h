@@ -14,7 +14,8 @@ class SpriteRenderer;
 } // namespace Engine
 
 /// Builders for what is seen and heard in the scene.
-namespace Orvelle::inline TweenExtensions {
+namespace Orvelle {
+inline namespace TweenExtensions {
 
 TweenHandle DOColor(Engine::SpriteRenderer& target, Engine::Color resultValue, TweenTiming timing);
 TweenHandle DOFade(Engine::SpriteRenderer& target, float resultValue, TweenTiming timing);
@@ -34,4 +35,5 @@ TweenHandle DOPropertyBlockFloat(Engine::Renderer& target, int floatID,
                                  const Engine::PropertyBlock& materialPropertyBlock, float resultValue,
                                  TweenTiming timing);
 
-} // namespace Orvelle::inline TweenExtensions
+} // namespace TweenExtensions
+} // namespace Orvelle

@@ -8,7 +8,8 @@
 #include <vector>
 
 /// Operations on arrays, lists and maps.
-namespace Orvelle::inline CoreExtensions {
+namespace Orvelle {
+inline namespace CoreExtensions {
 
 template <class List>
 using Items = std::vector<std::ranges::range_value_t<List>>;
@@ -145,4 +146,5 @@ void AddOrSet(auto& map, const auto& key, const auto& value) {
     map.insert_or_assign(key, value);
 }
 
-} // namespace Orvelle::inline CoreExtensions
+} // namespace CoreExtensions
+} // namespace Orvelle

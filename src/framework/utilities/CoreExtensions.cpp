@@ -7,7 +7,8 @@
 
 #include <fmt/core.h>
 
-namespace Orvelle::inline CoreExtensions {
+namespace Orvelle {
+inline namespace CoreExtensions {
 
 using Engine::Transform;
 using Engine::Vec3;
@@ -91,4 +92,5 @@ float ExtendedRandom::Range(DuoFloat range) {
     return range.Random();
 }
 
-} // namespace Orvelle::inline CoreExtensions
+} // namespace CoreExtensions
+} // namespace Orvelle

@@ -8,7 +8,8 @@ class Graphic;
 }
 
 /// Small operations on transforms, vectors and colours. Those on values give a new value.
-namespace Orvelle::inline CoreExtensions {
+namespace Orvelle {
+inline namespace CoreExtensions {
 
 Engine::Transform& ResetLocal(Engine::Transform& transform);
 Engine::Transform& ResetGlobal(Engine::Transform& transform);
@@ -74,4 +75,5 @@ int Range(DuoInt range); ///< The second end is excluded.
 float Range(DuoFloat range);
 
 } // namespace ExtendedRandom
-} // namespace Orvelle::inline CoreExtensions
+} // namespace CoreExtensions
+} // namespace Orvelle

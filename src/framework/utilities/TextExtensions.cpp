@@ -1,6 +1,7 @@
 #include "framework/utilities/TextExtensions.h"
 
-namespace Orvelle::inline CoreExtensions {
+namespace Orvelle {
+inline namespace CoreExtensions {
 
 std::string AddSpaces(std::string_view text) {
     std::string spaced;
@@ -21,4 +22,5 @@ std::string FindStringInsideBrackets(std::string_view text) {
     return {};
 }
 
-} // namespace Orvelle::inline CoreExtensions
+} // namespace CoreExtensions
+} // namespace Orvelle

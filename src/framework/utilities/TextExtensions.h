@@ -6,7 +6,8 @@
 #include <string>
 
 /// Operations on names, and dumps for debugging.
-namespace Orvelle::inline CoreExtensions {
+namespace Orvelle {
+inline namespace CoreExtensions {
 
 /// "MoneyPack" becomes "Money Pack".
 std::string AddSpaces(std::string_view text);
@@ -78,4 +79,5 @@ std::string ObjectToString(T& object, int maxDepth = 2) {
     return dump.text;
 }
 
-} // namespace Orvelle::inline CoreExtensions
+} // namespace CoreExtensions
+} // namespace Orvelle

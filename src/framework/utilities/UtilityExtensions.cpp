@@ -6,7 +6,8 @@
 
 #include <fmt/core.h>
 
-namespace Orvelle::inline UtilityExtensions {
+namespace Orvelle {
+inline namespace UtilityExtensions {
 namespace {
 
 using TwoNumbers = fmt::format_string<long long, long long>;
@@ -55,4 +56,5 @@ Engine::Vec3 GetRandomBulletSpread(Engine::Vec3 targetPoint, float maxSpreadAngl
            Engine::Vec3(std::cos(angle), 0.0f, std::sin(angle)) * Engine::Random::Range(0.0f, maxSpreadAngle);
 }
 
-} // namespace Orvelle::inline UtilityExtensions
+} // namespace UtilityExtensions
+} // namespace Orvelle

@@ -10,7 +10,8 @@ class Text;
 class Transform;
 } // namespace Engine
 
-namespace Orvelle::inline UtilityExtensions {
+namespace Orvelle {
+inline namespace UtilityExtensions {
 
 /// "02:05", in whole minutes and seconds. Without a text, nothing happens.
 void UpdateCountdownText(Engine::Text* text, float currentTime);
@@ -35,4 +36,5 @@ constexpr int ToInt(E value) {
     return static_cast<int>(value);
 }
 
-} // namespace Orvelle::inline UtilityExtensions
+} // namespace UtilityExtensions
+} // namespace Orvelle
