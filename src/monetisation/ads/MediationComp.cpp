@@ -19,9 +19,9 @@ AdMediationService& Service() {
     return *Skyhaul::OutsideServices::Current().adverts;
 }
 
-void TakeAdUnit(std::string& inUse, const std::string& authored, std::string_view formatName) {
+void TakeAdUnit(std::string& inUse, const std::string& authored, std::string_view complaintWhenEmpty) {
     if (authored.empty()) {
-        Log::Error("[Brevanta] {} ID in Settings is Empty!", formatName);
+        Log::Write(Log::Level::Error, complaintWhenEmpty);
     } else {
         inUse = authored;
     }
@@ -115,20 +115,22 @@ void MediationComp::SetUpBanners() {
     });
     on.revenuePaid.Add(this, [this](const MediatedAd& advert) { onBannerRevenueEvent.Raise(advert.adUnitId, advert); });
 
-    TakeAdUnit(BannerID, Settings->BannerID, "Banner");
+    TakeAdUnit(BannerID, Settings->BannerID, "[Brevanta] Banner ID in Settings is Empty!");
     Service().CreateBanner(BannerID, BannerPosition::BottomCenter);
     Service().SetBannerBackground(BannerID, Settings->BannerBackground);
     OnBannerInitialized.Raise();
 }
 
 void MediationComp::LoadRewardedAd() {
-    if (std::exchange(isFirstLoad_rew, false)) TakeAdUnit(RewardedID, Settings->RewardedID, "Rewarded");
+    if (std::exchange(isFirstLoad_rew, false))
+        TakeAdUnit(RewardedID, Settings->RewardedID, "[Brevanta] Rewarded ID in Settings is Empty!");
     if (bShowDebug) Log::Info("[Brevanta] Loading a rewarded advert.");
     Service().Load(AdFormat::Rewarded, RewardedID);
 }
 
 void MediationComp::LoadInterstitial() {
-    if (std::exchange(isFirstLoad_inter, false)) TakeAdUnit(InterstitialID, Settings->InterstitialID, "Interstitial");
+    if (std::exchange(isFirstLoad_inter, false))
+        TakeAdUnit(InterstitialID, Settings->InterstitialID, "[Brevanta] Interstitial ID in Settings is Empty!");
     if (bShowDebug) Log::Info("[Brevanta] Loading an interstitial.");
     Service().Load(AdFormat::Interstitial, InterstitialID);
 }

@@ -1,8 +1,7 @@
 #include "monetisation/services/AdvertEvents.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+#include <array>
 
 namespace BrevantaAnalytics {
 namespace {
@@ -42,11 +41,26 @@ EventParameters LoadParameters(const WaterfallInfo& waterfall, EAdType type) {
 }
 
 std::string LatencyBucket(int milliseconds) {
-    constexpr std::array Bounds{1, 5, 10, 15, 20, 25, 30, 40, 50, 60, 90, 120, 180}; // Seconds.
-    const auto* const upper = std::ranges::upper_bound(Bounds, milliseconds / 1000);
-    if (upper == Bounds.begin()) return fmt::format("<{}", Bounds.front());
-    if (upper == Bounds.end()) return fmt::format(">{}", Bounds.back());
-    return fmt::format("{}-{}", *std::prev(upper), *upper);
+    struct Bucket {
+        int below; ///< Milliseconds.
+        const char* text;
+    };
+    constexpr std::array<Bucket, 13> Buckets{{{1000, "<1"},
+                                              {5000, "1-5"},
+                                              {10000, "5-10"},
+                                              {15000, "10-15"},
+                                              {20000, "15-20"},
+                                              {25000, "20-25"},
+                                              {30000, "25-30"},
+                                              {40000, "30-40"},
+                                              {50000, "40-50"},
+                                              {60000, "50-60"},
+                                              {90000, "60-90"},
+                                              {120000, "90-120"},
+                                              {180000, "120-180"}}};
+    const auto* const bucket =
+        std::ranges::find_if(Buckets, [&](const Bucket& each) { return milliseconds < each.below; });
+    return bucket == Buckets.end() ? ">180" : bucket->text;
 }
 
 } // namespace BrevantaAnalytics
