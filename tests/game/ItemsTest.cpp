@@ -130,8 +130,12 @@ TEST(ItemCatalogue, ClampsItsIndicesAndRefusesWhatASlotLacks) {
 
     EXPECT_EQ(catalogue.GetItemMesh(ItemType::Melee, 1, false), nullptr);
     EXPECT_EQ(catalogue.GetWeaponData(ItemType::Legs, 1), nullptr);
+    EXPECT_EQ(catalogue.GetItemSprite(static_cast<ItemType>(9), 1, true), nullptr);
+    EXPECT_EQ(catalogue.GetSpecialWeaponIcon(ItemType::Boots, 0), nullptr);
     EXPECT_THAT(game.log.Errors(), ElementsAre("Icons.GetItemMesh: Unsupported ItemType Melee - Exclusive False",
-                                               "Icons.GetWeaponData: No weapon data found for ItemType Legs"));
+                                               "Icons.GetWeaponData: No weapon data found for ItemType Legs",
+                                               "Icons.GetItemSprite: Unsupported ItemType 9 - Exclusive True",
+                                               "Icons.GetSpecialWeaponIcon: Unsupported ItemType Boots"));
 }
 
 } // namespace

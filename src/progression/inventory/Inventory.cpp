@@ -82,7 +82,7 @@ void Inventory::EquipItem(const Item& item) {
 
 const Item& Inventory::GetItemInInventory(ItemType type) const {
     if (const InventoryCell* cell = FindCell(type)) return cell->item;
-    Engine::Log::Error("Inventory.GetItem.type {} - ArgumentOutOfRangeException", static_cast<int>(type));
+    Engine::Log::Error("Inventory.GetItem.type {} - ArgumentOutOfRangeException", SpellType(type));
     throw std::out_of_range("type");
 }
 

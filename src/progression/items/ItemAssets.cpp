@@ -19,42 +19,37 @@ constexpr std::array<std::string_view, RarityCount> _rarityTags{"[Common]", "[Un
 constexpr std::array<std::string_view, ItemTypeCount> _itemTypeTags{"Head",  "Torso",        "Legs",        "Gloves",
                                                                     "Boots", "Melee Weapon", "Range Weapon"};
 
-// What an operation found missing, for the log.
-constexpr std::string_view Skin = "skin";
-constexpr std::string_view SpecialSkin = "special skin";
-constexpr std::string_view WeaponSkin = "weapon skin";
-constexpr std::string_view Weapon = "weapon";
-
 template <class Table, class Index>
 const auto& Clamped(const Table& table, Index index) {
     return table[static_cast<std::size_t>(std::clamp(static_cast<int>(index), 0, static_cast<int>(table.size()) - 1))];
 }
 
-std::string Spell(ItemType type) {
-    const std::string_view name = Engine::NameOf(type);
-    return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
-}
-
 template <class Part>
 using SkinTables = std::map<ItemType, std::vector<Part>>;
 
+/// Logs `complaint` with the type's name and, where it asks for one, the exclusive flag.
+void Complain(fmt::string_view complaint, ItemType type, bool exclusive = false) {
+    const std::string name = SpellType(type);
+    const std::string_view flag = exclusive ? "True" : "False";
+    Engine::Log::Write(Engine::Log::Level::Error, complaint, fmt::make_format_args(name, flag));
+}
+
+/// The number of skins, or 0 and `complaint` for a slot without a table.
 template <class Part>
-int SkinCount(const SkinTables<Part>& tables, ItemType type, std::string_view operation, std::string_view sought) {
+int SkinCount(const SkinTables<Part>& tables, ItemType type, fmt::string_view complaint) {
     if (tables.contains(type)) return static_cast<int>(tables.at(type).size());
-    Engine::Log::Error("Icons.{}: No {} data found for ItemType {}", operation, sought, Spell(type));
+    Complain(complaint, type);
     return 0;
 }
 
 /// A blank skin for a slot without a table.
 template <class Part>
-Part FindSkin(const SkinTables<Part>& tables, ItemType type, int skinId, std::string_view operation,
-              std::string_view sought) {
-    return SkinCount(tables, type, operation, sought) > 0 ? Clamped(tables.at(type), skinId) : Part{};
+Part FindSkin(const SkinTables<Part>& tables, ItemType type, int skinId, fmt::string_view complaint) {
+    return SkinCount(tables, type, complaint) > 0 ? Clamped(tables.at(type), skinId) : Part{};
 }
 
-std::nullptr_t Unsupported(std::string_view operation, ItemType type, std::optional<bool> exclusive = {}) {
-    const std::string_view detail = !exclusive ? "" : *exclusive ? " - Exclusive True" : " - Exclusive False";
-    Engine::Log::Error("Icons.{}: Unsupported ItemType {}{}", operation, Spell(type), detail);
+std::nullptr_t Unsupported(fmt::string_view complaint, ItemType type, bool exclusive = false) {
+    Complain(complaint, type, exclusive);
     return nullptr;
 }
 
@@ -115,79 +110,97 @@ void ItemAssets::Initialise() {
 SpriteAsset ItemAssets::GetItemSprite(ItemType type, int skinId, bool exclusive) const {
     if (IsCloth(type)) return exclusive ? GetSpecialItemSprite(type, skinId) : GetSkinSprite(type, skinId);
     if (IsWeapon(type)) return exclusive ? GetSpecialWeaponIcon(type, skinId) : GetWeaponSprite(type, skinId);
-    return Unsupported("GetItemSprite", type, exclusive);
+    return Unsupported("Icons.GetItemSprite: Unsupported ItemType {} - Exclusive {}", type, exclusive);
 }
 
 MeshAsset ItemAssets::GetItemMesh(ItemType type, int skinId, bool exclusive) const {
     if (IsCloth(type)) return exclusive ? GetSpecialItemMesh(type, skinId) : GetSkinMesh(type, skinId);
-    return Unsupported("GetItemMesh", type, exclusive);
+    return Unsupported("Icons.GetItemMesh: Unsupported ItemType {} - Exclusive {}", type, exclusive);
 }
 
 int ItemAssets::GetMaxSkinIdByType(ItemType type, bool exclusive) const {
     if (IsCloth(type)) return exclusive ? GetSpecialSkinMaxId(type) : GetSkinMaxId(type);
     if (IsWeapon(type)) return exclusive ? GetSpecialWeaponMaxId(type) : GetWeaponMaxId(type);
-    Unsupported("GetMaxSkinIdByType", type, exclusive);
+    Unsupported("Icons.GetMaxSkinIdByType: Unsupported ItemType {} - Exclusive {}", type, exclusive);
     return 0;
 }
 
 SpriteAsset ItemAssets::GetSkinSprite(ItemType type, int skinId) const {
-    return FindSkin(skinPartsDictionary, type, skinId, "GetSkinSprite", Skin).sprite;
+    return FindSkin(skinPartsDictionary, type, skinId, "Icons.GetSkinSprite: No skin data found for ItemType {}")
+        .sprite;
 }
 
 SpriteAsset ItemAssets::GetSpecialSkinSprite(ItemType type, int skinId) const {
-    return FindSkin(specialSkinPartsDictionary, type, skinId, "GetSpecialSkinSprite", SpecialSkin).sprite;
+    return FindSkin(specialSkinPartsDictionary, type, skinId,
+                    "Icons.GetSpecialSkinSprite: No special skin data found for ItemType {}")
+        .sprite;
 }
 
 SpriteAsset ItemAssets::GetSpecialItemSprite(ItemType type, int skinId) const {
-    return IsCloth(type) ? GetSpecialSkinSprite(type, skinId) : Unsupported("GetSpecialItemSprite", type);
+    return IsCloth(type) ? GetSpecialSkinSprite(type, skinId)
+                         : Unsupported("Icons.GetSpecialItemSprite: Unsupported ItemType {}", type);
 }
 
 MeshAsset ItemAssets::GetSkinMesh(ItemType type, int skinId) const {
-    return FindSkin(skinPartsDictionary, type, skinId, "GetSkinMesh", Skin).mesh;
+    return FindSkin(skinPartsDictionary, type, skinId, "Icons.GetSkinMesh: No skin data found for ItemType {}").mesh;
 }
 
 MeshAsset ItemAssets::GetSpecialSkinMesh(ItemType type, int skinId) const {
-    return FindSkin(specialSkinPartsDictionary, type, skinId, "GetSpecialSkinMesh", SpecialSkin).mesh;
+    return FindSkin(specialSkinPartsDictionary, type, skinId,
+                    "Icons.GetSpecialSkinMesh: No special skin data found for ItemType {}")
+        .mesh;
 }
 
 MeshAsset ItemAssets::GetSpecialItemMesh(ItemType type, int skinId) const {
-    return IsCloth(type) ? GetSpecialSkinMesh(type, skinId) : Unsupported("GetSpecialItemMesh", type);
+    return IsCloth(type) ? GetSpecialSkinMesh(type, skinId)
+                         : Unsupported("Icons.GetSpecialItemMesh: Unsupported ItemType {}", type);
 }
 
 int ItemAssets::GetSkinMaxId(ItemType type) const {
-    return SkinCount(skinPartsDictionary, type, "GetSkinMaxId", Skin);
+    return SkinCount(skinPartsDictionary, type, "Icons.GetSkinMaxId: No skin data found for ItemType {}");
 }
 
 int ItemAssets::GetSpecialSkinMaxId(ItemType type) const {
-    return SkinCount(specialSkinPartsDictionary, type, "GetSpecialSkinMaxId", SpecialSkin);
+    return SkinCount(specialSkinPartsDictionary, type,
+                     "Icons.GetSpecialSkinMaxId: No special skin data found for ItemType {}");
 }
 
 SpriteAsset ItemAssets::GetWeaponSprite(ItemType type, int skinId) const {
-    return FindSkin(skinPartsWeaponDictionary, type, skinId, "GetWeaponSprite", WeaponSkin).sprite;
+    return FindSkin(skinPartsWeaponDictionary, type, skinId,
+                    "Icons.GetWeaponSprite: No weapon skin data found for ItemType {}")
+        .sprite;
 }
 
 SpriteAsset ItemAssets::GetSpecialWeaponSprite(ItemType type, int skinId) const {
-    return FindSkin(specialSkinPartsWeaponDictionary, type, skinId, "GetSpecialWeaponSprite", WeaponSkin).sprite;
+    return FindSkin(specialSkinPartsWeaponDictionary, type, skinId,
+                    "Icons.GetSpecialWeaponSprite: No weapon skin data found for ItemType {}")
+        .sprite;
 }
 
 SpriteAsset ItemAssets::GetSpecialWeaponIcon(ItemType type, int skinId) const {
-    return IsWeapon(type) ? GetSpecialWeaponSprite(type, skinId) : Unsupported("GetSpecialWeaponIcon", type);
+    return IsWeapon(type) ? GetSpecialWeaponSprite(type, skinId)
+                          : Unsupported("Icons.GetSpecialWeaponIcon: Unsupported ItemType {}", type);
 }
 
 Engine::Asset<WeaponData> ItemAssets::GetWeaponData(ItemType type, int value) const {
-    return FindSkin(skinPartsWeaponDictionary, type, value, "GetWeaponData", Weapon).weaponData;
+    return FindSkin(skinPartsWeaponDictionary, type, value, "Icons.GetWeaponData: No weapon data found for ItemType {}")
+        .weaponData;
 }
 
 Engine::Asset<WeaponData> ItemAssets::GetSpecialWeaponData(ItemType type, int value) const {
-    return FindSkin(specialSkinPartsWeaponDictionary, type, value, "GetSpecialWeaponData", Weapon).weaponData;
+    return FindSkin(specialSkinPartsWeaponDictionary, type, value,
+                    "Icons.GetSpecialWeaponData: No weapon data found for ItemType {}")
+        .weaponData;
 }
 
 int ItemAssets::GetWeaponMaxId(ItemType type) const {
-    return SkinCount(skinPartsWeaponDictionary, type, "GetWeaponMaxId", WeaponSkin);
+    return SkinCount(skinPartsWeaponDictionary, type,
+                     "Icons.GetWeaponMaxId: No weapon skin data found for ItemType {}");
 }
 
 int ItemAssets::GetSpecialWeaponMaxId(ItemType type) const {
-    return SkinCount(specialSkinPartsWeaponDictionary, type, "GetSpecialWeaponMaxId", WeaponSkin);
+    return SkinCount(specialSkinPartsWeaponDictionary, type,
+                     "Icons.GetSpecialWeaponMaxId: No weapon skin data found for ItemType {}");
 }
 
 SpriteAsset ItemAssets::GetRaritySprite(Rarity value) const {

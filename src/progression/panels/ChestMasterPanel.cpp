@@ -63,13 +63,13 @@ void ChestMasterPanel::UpdateChestInteractable() {
 
 void ChestMasterPanel::OnClickedChest() {
     if (!_chestMaster->OnClickChestButton()) return;
-    SetButtonsInteractable(false);
+    ToggleButtons(false);
     _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Add(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
 }
 
 void ChestMasterPanel::OnLootBoxAnimationOnEnded() {
     _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Remove(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
-    SetButtonsInteractable(true);
+    ToggleButtons(true);
     UpdateChestInteractable();
 }
 
@@ -86,7 +86,7 @@ void ChestMasterPanel::TeachUpgrade() {
     const int lacking = _chestMaster->ChestMasterDropChance().Price() - wallet.GetAmount(CurrencyType::Coin);
     if (lacking > 0) wallet.Add(CurrencyType::Coin, lacking);
     _dropChanceUI->UpdateInterface();
-    LeadTo(_dropChanceUI->UpgradeButton(), {this, &ChestMasterPanel::OnClickUpgradeDropChance});
+    ShowTrainingHand(_dropChanceUI->UpgradeButton(), {this, &ChestMasterPanel::OnClickUpgradeDropChance});
 }
 
 void ChestMasterPanel::OnClickUpgradeDropChance() {
@@ -95,7 +95,7 @@ void ChestMasterPanel::OnClickUpgradeDropChance() {
 }
 
 void ChestMasterPanel::TeachSkip() {
-    LeadTo(_dropChanceUI->RewardButton());
+    ShowTrainingHand(_dropChanceUI->RewardButton());
     _chestMaster->ChestMasterDropChance().onTimerFinished.Add(this, &ChestMasterPanel::OnTimerFinishedFreeUpgradeSkip);
 }
 
@@ -105,7 +105,7 @@ void ChestMasterPanel::OnTimerFinishedFreeUpgradeSkip() {
 }
 
 void ChestMasterPanel::TeachChest() {
-    LeadTo(*chestButton, {this, &ChestMasterPanel::OnClickChest});
+    ShowTrainingHand(*chestButton, {this, &ChestMasterPanel::OnClickChest});
 }
 
 void ChestMasterPanel::OnClickChest() {
@@ -117,7 +117,7 @@ void ChestMasterPanel::LootBoxAnimationEnded() {
     ChestOpener& opener = _chestMaster->ChestOpener();
     opener.LootBoxAnimation().OnEnded.Remove(this, &ChestMasterPanel::LootBoxAnimationEnded);
     CurrentGearUI& comparison = *opener.CurrentGearUI();
-    LeadTo(comparison.EquipButton());
+    ShowTrainingHand(comparison.EquipButton());
     // However it closes, the lesson goes on, and the hand leaves the popup before that is gone.
     comparison.OnClose().Add(this, [this](IPopup&) { OnClickEquipGear(); });
 }

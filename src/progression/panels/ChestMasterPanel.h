@@ -23,6 +23,11 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
 
+    /// The hand on `button`, the one button left open; `action` runs after the button's own work.
+    void ShowTrainingHand(Engine::Button& button, Engine::Callback<> action = nullptr) {
+        LeadTo(button, std::move(action));
+    }
+    void ToggleButtons(bool enable) { SetButtonsInteractable(enable); }
     void UpdateLevelUI();
     void UpdateChestPrice();
     void UpdateChestInteractable();
