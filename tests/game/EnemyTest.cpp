@@ -61,6 +61,24 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryEnemy,
                                          "range_boss"),
                          [](const auto& kind) { return kind.param; });
 
+TEST(Enemies, KillAHeroWhoStandsHisGroundAndGoHomeWhileHeComesBackToLife) {
+    EnemyArena arena;
+    std::vector<Enemy*> pack;
+    for (const char* kind : {"melee", "melee", "rifle", "shotgun"}) pack.push_back(&arena.Summon(kind, 4.0f));
+    int deaths = 0;
+    Skyhaul::CharacterBehaviour::OnPlayerDeath.Add(&arena.Hero(), [&] { ++deaths; });
+
+    ASSERT_TRUE(arena.RunUntil([&] { return deaths > 0; }, 90.0f));
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Hero().IsActive(); }, 5.0f));
+    EXPECT_TRUE(arena.Hero().FullHealth());
+    EXPECT_LT(Length(arena.HeroPosition()), 0.01f);
+    const auto idle = [](const Enemy* enemy) { return enemy->CurrentState() == State::Idle; };
+    ASSERT_TRUE(arena.RunUntil([&] { return std::ranges::all_of(pack, idle); }, 15.0f));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(arena.Hero().FullHealth());
+    EXPECT_THAT(arena.log.Problems(), testing::IsEmpty());
+}
+
 TEST(Enemies, FallAwayFromTheBlowSinkAndAreReportedOnce) {
     EnemyArena arena;
     Enemy& enemy = arena.Summon("pistol");
