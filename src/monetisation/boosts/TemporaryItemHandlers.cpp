@@ -16,25 +16,26 @@ void TemporaryItemHandler::Describe(Engine::Fields& fields) {
     fields("indicatorPrefab", indicatorPrefab);
 }
 
-void TemporaryItemHandler::DropOnGround() {
+void TemporaryItemHandler::DropNearHero(DropableItemType type, DropClaim& item) {
     constexpr float PickUpDelay = 0.5f;
-    if (_isActive) return;
-    lastDrop.TakeBack();
+    item.TakeBack();
     const Engine::Vec3 hero = CharacterBehaviour::Instance()->GetTransform().Position();
-    lastDrop = DropClaim(Drop::DropItem({dropType, 1}, hero, Engine::Zero, DropFallingStyle::Default, PickUpDelay));
+    item = DropClaim(Drop::DropItem({type, 1}, hero, Engine::Zero, DropFallingStyle::Default, PickUpDelay));
 }
 
 void TemporaryItemHandler::GiveReward() {
     if (std::exchange(_isActive, true)) return;
-    if (timerIndicator) timerIndicator->Object().Destroy();
-    timerIndicator = indicatorPrefab->Instantiate(&UIController::Instance()->RightTopIndicators())
-                         .GetComponent<TemporaryTimerIndictator>();
-    timerIndicator->OnTimerEnded.Add(this, &TemporaryItemHandler::OnTimerEnded);
+    Engine::Ref<TemporaryTimerIndictator>& indicator = Indicator();
+    if (indicator) indicator->Object().Destroy();
+    indicator = indicatorPrefab->Instantiate(&UIController::Instance()->RightTopIndicators())
+                    .GetComponent<TemporaryTimerIndictator>();
+    indicator->OnTimerEnded.Add(this, &TemporaryItemHandler::OnTimerEnded);
+    indicator->Initialise(Duration());
     Begin();
-    timerIndicator->Initialise(duration);
 }
 
 void TemporaryItemHandler::OnTimerEnded() {
+    Indicator()->OnTimerEnded.RemoveAll(this);
     _isActive = false;
     End();
 }
@@ -42,7 +43,7 @@ void TemporaryItemHandler::OnTimerEnded() {
 void TemporaryPetHandler::Describe(Engine::Fields& fields) {
     TemporaryItemHandler::Describe(fields);
     fields("temporaryPetIndex", temporaryPetIndex);
-    fields("petDuration", duration);
+    fields("petDuration", petDuration);
 }
 
 void TemporaryPetHandler::Initialise(PetShop& shop) {
@@ -61,7 +62,7 @@ void TemporaryPetHandler::End() {
 void TemporaryWeaponHandler::Describe(Engine::Fields& fields) {
     TemporaryItemHandler::Describe(fields);
     fields("temporaryWeaponData", temporaryWeaponData);
-    fields("weaponDuration", duration);
+    fields("weaponDuration", weaponDuration);
 }
 
 void TemporaryWeaponHandler::Initialise() {

@@ -27,44 +27,47 @@ public:
 class TemporaryItemHandler : public Engine::Component, public ITemporaryItemHandler {
 public:
     bool IsActive() const final { return _isActive; }
-    void DropOnGround() final; ///< Replaces its earlier drop. Nothing drops while it runs.
-    void GiveReward();         ///< Does not extend a running boost.
+    void GiveReward(); ///< Does not extend a running boost.
 
 protected:
-    explicit TemporaryItemHandler(DropableItemType type) : dropType(type) {}
-
     void Describe(Engine::Fields& fields) override;
-
-    float duration = 90.0f; ///< Seconds.
+    /// Takes `item` back if it still lies there and throws a new one beside the hero in its place.
+    static void DropNearHero(DropableItemType type, DropClaim& item);
 
 private:
+    virtual float Duration() const = 0; ///< Seconds.
+    virtual Engine::Ref<TemporaryTimerIndictator>& Indicator() = 0;
     virtual void Begin() = 0;
     virtual void End() = 0;
 
     void OnTimerEnded();
 
-    DropableItemType dropType;
     Engine::Asset<Engine::Template> indicatorPrefab;
-    Engine::Ref<TemporaryTimerIndictator> timerIndicator;
-    DropClaim lastDrop;
     bool _isActive = false;
 };
 
 /// A drone stands in for the hero's pet.
 class TemporaryPetHandler final : public TemporaryItemHandler {
 public:
-    TemporaryPetHandler() : TemporaryItemHandler(DropableItemType::Pet) {}
-
     void Initialise(PetShop& shop);
+    void DropOnGround() override {
+        if (!IsActive()) DropPet();
+    }
     int TemporaryPetIndex() const { return temporaryPetIndex; }
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void DropPet() { DropNearHero(DropableItemType::Pet, petItem); }
+    float Duration() const override { return petDuration; }
+    Engine::Ref<TemporaryTimerIndictator>& Indicator() override { return timerIndictator; }
     void Begin() override;
     void End() override;
 
     int temporaryPetIndex = 3; ///< In the pet shop's database.
+    float petDuration = 90.0f; ///< Seconds.
     Engine::Ref<PetShop> petShop;
+    DropClaim petItem;
+    Engine::Ref<TemporaryTimerIndictator> timerIndictator;
 };
 
 /// A tesla gun stands in for the hero's weapon.
@@ -72,18 +75,25 @@ class TemporaryWeaponHandler final : public TemporaryItemHandler {
 public:
     static TemporaryWeaponHandler* Instance() { return instance; }
 
-    TemporaryWeaponHandler() : TemporaryItemHandler(DropableItemType::TeslaWeapon) {}
-
     void Initialise();
+    void DropOnGround() override {
+        if (!IsActive()) DropWeapon();
+    }
 
 private:
     void Describe(Engine::Fields& fields) override;
+    void DropWeapon() { DropNearHero(DropableItemType::TeslaWeapon, weaponItem); }
+    float Duration() const override { return weaponDuration; }
+    Engine::Ref<TemporaryTimerIndictator>& Indicator() override { return timerIndicator; }
     void Begin() override;
     void End() override;
 
     static inline Engine::Ref<TemporaryWeaponHandler> instance;
 
     Engine::Asset<WeaponData> temporaryWeaponData;
+    float weaponDuration = 90.0f; ///< Seconds.
+    DropClaim weaponItem;
+    Engine::Ref<TemporaryTimerIndictator> timerIndicator;
 };
 
 } // namespace Skyhaul
