@@ -22,6 +22,7 @@ TEST(Chests, CostAKeyEachAndCannotBeBoughtOverAPendingItem) {
     EXPECT_FALSE(game.TryFind("DropButton")) << "An empty slot can only be filled.";
     ASSERT_TRUE(game.Tap("EquipButton"));
     EXPECT_FALSE(game.TryFind("LootBox"));
+    EXPECT_FALSE(game.Tap("UpgradeButton")) << "Unlocking the panel does not make the upgrade affordable.";
 
     game.OpenChest();
     ASSERT_TRUE(game.Tap("EquipButton"));

@@ -70,6 +70,7 @@ void ChestMasterPanel::OnClickedChest() {
 void ChestMasterPanel::OnLootBoxAnimationOnEnded() {
     _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Remove(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
     ToggleButtons(true);
+    _dropChanceUI->UpdateInterface(); // The upgrade stays barred while it cannot be paid for.
     UpdateChestInteractable();
 }
 

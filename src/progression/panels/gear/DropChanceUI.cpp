@@ -149,8 +149,12 @@ void DropChanceUI::OnRewardCoinsClicked() {
 void DropChanceUI::WatchAdvert(const std::string& placement, const Orvelle::SimpleCallback& reward) {
     const auto onResult = [this, reward](bool success) {
         SetButtonsInteractable(true);
-        if (!success) return Engine::Log::Info("Пользователь закрыл рекламу или произошла ошибка");
-        reward();
+        if (success) {
+            reward();
+        } else {
+            Engine::Log::Info("Пользователь закрыл рекламу или произошла ошибка");
+        }
+        UpdateInterface(); // Each button by its own rule again.
     };
     SetButtonsInteractable(false);
     AdHandler::Instance()->RewardedAdViewer().ShowRewardedAd({this, onResult}, placement);
@@ -163,7 +167,6 @@ void DropChanceUI::RewardSkip() {
 
 void DropChanceUI::RewardCoins() {
     CurrenciesController::Instance()->Add(CurrencyType::Coin, RewardCoinsAmount);
-    UpdateInterface();
     Engine::Log::Info("Игрок получил награду: {} монет", RewardCoinsAmount);
 }
 
