@@ -39,7 +39,7 @@ std::string AdditionalAttributes::VampirismString() const {
 }
 
 std::string AdditionalAttributes::RegenerationString() const {
-    return Percent(Regeneration) + "/s";
+    return fmt::format("{:.2f}%/s", Regeneration);
 }
 
 void AdditionalAttributes::Describe(Engine::RecordFields& fields) {

@@ -16,7 +16,7 @@ namespace {
 
 using Orvelle::AudioController::PlayClick;
 
-/// With up to three decimals: "74.5%", "0.02%", "15%".
+/// In hundredths by the pattern "0.###", with a percent sign: "74.5%", "0.02%", "15%".
 std::string Percentage(float share) {
     std::string digits = fmt::format("{:.3f}", share * 100.0f);
     digits.erase(digits.find_last_not_of('0') + 1);
