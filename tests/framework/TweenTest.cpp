@@ -5,6 +5,7 @@
 #include "framework/tween/TransformTweens.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenCaseCollection.h"
+#include "framework/tween/TweenList.h"
 
 namespace Orvelle {
 namespace {
@@ -77,6 +78,21 @@ TEST_F(Tweens, KilledCasesLeaveAndTheRestKeepTheirOrder) {
     EXPECT_EQ(order.back(), -2);
 }
 
+TEST_F(Tweens, TheFirstLateCaseGrowsItsListAndAKillBeforeTheStartTouchesNoList) {
+    bool late = false;
+    Tween::NextFrame([&] { late = true; }, 1, false, TweenType::LateTick);
+    EXPECT_EQ(stage.log.Count("[Tween]: The amount of the tweens (late) was adjusted. Current size - 50. "
+                              "Change the default amount to prevent performance leak!"),
+              1);
+    const TweenHandle waiting = Tween::DelayedCall(5.0f, nullptr);
+    const int running = TweenList::Of(TweenType::Tick)->TweensCount();
+    std::make_shared<TweenCase>()->Kill();
+    stage.Step();
+    EXPECT_TRUE(late);
+    EXPECT_TRUE(waiting->IsActive());
+    EXPECT_EQ(TweenList::Of(TweenType::Tick)->TweensCount(), running);
+}
+
 TEST_F(Tweens, WhileTimeStandsOnlyUnscaledCasesRunButLostTargetsAreStillNoticed) {
     Engine::Transform& scaled = NewTransform();
     Engine::Transform& unscaled = NewTransform();
@@ -125,6 +141,20 @@ TEST_F(Tweens, MotionsPassTheirMidpointsAndACollectionWaitsForThemAll) {
     stage.Step(5);
     EXPECT_EQ(walker.Position(), Vec3(1, 0, 3));
     EXPECT_TRUE(allDone);
+}
+
+TEST_F(Tweens, AGroundMoveLeavesTheHeightToOthersAndAPulseEndsSmall) {
+    Engine::Transform& walker = NewTransform();
+    Engine::Transform& pulser = NewTransform();
+    DOMoveXZ(walker, 2.0f, 4.0f, 0.5f);
+    DOPingPongScale(pulser, 1.0f, 2.0f, 0.5f, Ease::Type::Linear, Ease::Type::Linear);
+    stage.Step(15);
+    EXPECT_LT(Engine::Distance(walker.Position(), {1, 0, 2}), 1e-4f);
+    EXPECT_NEAR(pulser.LocalScale().x, 2.0f, 1e-3f);
+    walker.SetPosition({walker.Position().x, 3.0f, walker.Position().z});
+    stage.Step(16);
+    EXPECT_EQ(walker.Position(), Vec3(2, 3, 4));
+    EXPECT_EQ(pulser.LocalScale(), Engine::One);
 }
 
 TEST_F(Tweens, ASceneTweenLoopsAsAuthored) {

@@ -80,7 +80,7 @@ void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLa
 
 void Tween::AddTween(const TweenHandle& tween, TweenType tweenType) {
     if (TweenList* list = TweenList::Of(tweenType)) list->Add(tween->SetType(tweenType));
-    if (instance && instance->activeTweenCaseCollection) instance->activeTweenCaseCollection->AddTween(tween);
+    if (instance && instance->isActiveTweenCaseCollectionEnabled) instance->activeTweenCaseCollection->AddTween(tween);
 }
 
 TweenHandle Tween::DelayedCall(float delay, TweenCallback callback, bool unscaledTime, TweenType tweenType) {
@@ -143,10 +143,12 @@ void Tween::RemoveAll() {
 }
 
 std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {
+    instance->isActiveTweenCaseCollectionEnabled = true;
     return instance->activeTweenCaseCollection = std::make_shared<TweenCaseCollection>();
 }
 
 void Tween::EndTweenCaseCollection() {
+    instance->isActiveTweenCaseCollectionEnabled = false;
     instance->activeTweenCaseCollection.reset();
 }
 

@@ -63,6 +63,7 @@ private:
     static inline Engine::Ref<Tween> instance;
 
     std::shared_ptr<TweenCaseCollection> activeTweenCaseCollection;
+    bool isActiveTweenCaseCollectionEnabled = false;
     bool systemLogs = false;
 };
 

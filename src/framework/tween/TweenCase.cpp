@@ -73,19 +73,7 @@ TweenHandle TweenCase::OnComplete(TweenCallback callback) {
     return shared_from_this();
 }
 
-void TweenCase::NextState(float deltaTime) {
-    state = duration == 0.0f ? 1.0f : Engine::Clamp01(state + deltaTime / duration);
-    isCompleted |= state >= 1.0f;
-}
-
-void TweenCase::Step(float deltaTime) {
-    if (currentDelay < delay) {
-        currentDelay += deltaTime;
-    } else {
-        NextState(deltaTime);
-        Invoke(deltaTime);
-    }
-    if (!isCompleted) return;
+void TweenCase::Finish() {
     DefaultComplete();
     for (const TweenCallback& callback : std::exchange(onCompleteCallback, {})) callback();
     Kill();

@@ -54,7 +54,15 @@ public:
     TweenHandle OnComplete(TweenCallback callback);
 
     float Interpolate(float p) const { return easeFunction->Interpolate(p); }
-    void NextState(float deltaTime);
+    void NextState(float deltaTime) {
+        const float next = state + deltaTime / duration;
+        if (next < 1.0f) { // Not so for a zero duration, not even on a zero delta.
+            state = next > 0.0f ? next : 0.0f;
+            return;
+        }
+        state = 1.0f;
+        isCompleted = true;
+    }
 
     float State() const { return state; }
     bool IsActive() const { return isActive; }
@@ -75,7 +83,17 @@ private:
     virtual void Invoke(float /*deltaTime*/) {}
     virtual void DefaultComplete() {}
 
-    void Step(float deltaTime);
+    /// Inline: the engine calls it for every running case in every step.
+    void Step(float deltaTime) {
+        if (currentDelay < delay) {
+            currentDelay += deltaTime;
+        } else {
+            NextState(deltaTime);
+            Invoke(deltaTime);
+        }
+        if (isCompleted) Finish();
+    }
+    void Finish();
 
     int activeId = -1; ///< Its index in its loop's list.
     float delay = 0.0f;

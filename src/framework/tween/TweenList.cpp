@@ -10,9 +10,9 @@ namespace {
 constexpr std::size_t Growth = 50;
 
 struct Loops {
-    TweenList updateTweens{"update"};
-    TweenList fixedTweens{"fixed"};
-    TweenList lateTweens{"late"};
+    TweenList updateTweens{"[Tween]: The amount of the tweens (update) was adjusted. Current size - "};
+    TweenList fixedTweens{"[Tween]: The amount of the tweens (fixed) was adjusted. Current size - "};
+    TweenList lateTweens{"[Tween]: The amount of the tweens (late) was adjusted. Current size - "};
 };
 
 } // namespace
@@ -37,30 +37,33 @@ void TweenList::Allocate(int capacity) {
 void TweenList::Add(const TweenHandle& tween) {
     if (!allocated) throw std::logic_error("[Tween]: A tween was started before the engine was initialised.");
     if (tween->isKilling || tween->activeId >= 0) return;
-    if (tweensCount == tweens.size()) {
+    if (tweensCount == std::ssize(tweens)) {
         tweens.resize(tweens.size() + Growth);
-        Engine::Log::Warning("[Tween]: The amount of the tweens ({}) was adjusted. Current size - {}. "
-                             "Change the default amount to prevent performance leak!",
-                             name, tweens.size());
+        Engine::Log::Warning("{}{}. Change the default amount to prevent performance leak!", growthWarning,
+                             tweens.size());
     }
-    Reorganize();
+    if (requiresActiveReorganization) Reorganize();
     tween->isActive = true;
-    tween->activeId = static_cast<int>(tweensCount);
-    tweens[tweensCount++] = tween;
+    tween->activeId = tweensCount;
+    tweens[static_cast<std::size_t>(tweensCount)] = tween;
+    maxActiveLookupID = tweensCount++;
+    hasActiveTweens = true;
 }
 
 void TweenList::Step() {
     ++framesCount;
-    Reorganize();
+    if (!hasActiveTweens) return;
+    if (requiresActiveReorganization) Reorganize();
     const float delta = Engine::Time::Delta();
     const float unscaledDelta = Engine::Time::UnscaledDelta();
     const bool timeStands = Engine::Time::Scale() == 0.0f;
 
-    for (std::size_t index = 0; index < tweensCount; ++index) { // Cases started on the way are stepped too.
-        TweenCase& tween = *tweens[index];
-        if (!tween.Validate()) tween.Kill();
-        if (!tween.isActive || tween.isPaused || (timeStands && !tween.isUnscaled)) continue;
-        tween.Step(tween.isUnscaled ? unscaledDelta : delta);
+    for (int index = 0; index < tweensCount; ++index) { // Cases started on the way are stepped too.
+        TweenCase* tween = tweens[static_cast<std::size_t>(index)].get();
+        if (!tween) continue;
+        if (!tween->Validate()) tween->Kill();
+        if (!tween->isActive || tween->isPaused || (timeStands && !tween->isUnscaled)) continue;
+        tween->Step(tween->isUnscaled ? unscaledDelta : delta);
     }
     for (; !killingTweens.empty(); killingTweens.pop_back()) Remove(*killingTweens.back());
 }
@@ -70,7 +73,8 @@ void TweenList::Clear() {
         if (tween) Remove(*tween);
     }
     killingTweens.clear();
-    reorganizeFromID = -1;
+    requiresActiveReorganization = false;
+    reorganizeFromID = maxActiveLookupID = -1;
 }
 
 void TweenList::ApplyToAll(TweenHandle (TweenCase::*operation)()) {
@@ -81,21 +85,30 @@ void TweenList::ApplyToAll(TweenHandle (TweenCase::*operation)()) {
 
 void TweenList::Remove(TweenCase& tween) {
     const int index = std::exchange(tween.activeId, -1);
-    reorganizeFromID = reorganizeFromID < 0 ? index : std::min(reorganizeFromID, index);
-    --tweensCount;
+    if (index < 0) return;
     tween.isActive = false;
     tween.onCompleteCallback.clear(); // They may hold the case itself.
-    tweens[static_cast<std::size_t>(index)].reset();
+    hasActiveTweens = --tweensCount > 0;
+    requiresActiveReorganization = true;
+    reorganizeFromID = reorganizeFromID < 0 ? index : std::min(reorganizeFromID, index);
+    tweens[static_cast<std::size_t>(index)].reset(); // Last: it may be the case's only owner.
 }
 
 void TweenList::Reorganize() {
-    if (reorganizeFromID < 0) return;
-    auto hole = static_cast<std::size_t>(std::exchange(reorganizeFromID, -1));
-    for (std::size_t index = hole; hole < tweensCount; ++index) {
-        if (!tweens[index]) continue;
-        tweens[index]->activeId = static_cast<int>(hole);
-        tweens[hole++] = std::move(tweens[index]);
+    requiresActiveReorganization = false;
+    const int hole = std::exchange(reorganizeFromID, -1);
+    if (tweensCount == 0 || hole < 0) {
+        maxActiveLookupID = tweensCount - 1;
+        return;
     }
+    int written = hole;
+    for (int index = hole; index <= maxActiveLookupID; ++index) {
+        TweenHandle& tween = tweens[static_cast<std::size_t>(index)];
+        if (!tween) continue;
+        tween->activeId = written;
+        tweens[static_cast<std::size_t>(written++)] = std::move(tween);
+    }
+    maxActiveLookupID = written - 1;
 }
 
 } // namespace Orvelle

@@ -12,7 +12,8 @@ class TweenList {
 public:
     static TweenList* Of(TweenType type); ///< Null for a value that names no loop.
 
-    explicit TweenList(const char* itsName) : name(itsName) {}
+    /// The warning is logged, followed by the new size, whenever a full list grows.
+    explicit TweenList(const char* itsGrowthWarning) : growthWarning(itsGrowthWarning) {}
     TweenList(const TweenList&) = delete;
     TweenList& operator=(const TweenList&) = delete;
     ~TweenList() { Clear(); }
@@ -25,18 +26,22 @@ public:
     void ApplyToAll(TweenHandle (TweenCase::*operation)());
 
     int FramesCount() const { return framesCount; }
+    int TweensCount() const { return tweensCount; }
     std::span<const TweenHandle> Tweens() const { return tweens; } ///< With its empty entries.
 
 private:
     void Remove(TweenCase& tween);
     void Reorganize();
 
-    const char* name;
+    const char* growthWarning;
     std::vector<TweenHandle> tweens;
-    std::vector<TweenCase*> killingTweens;
-    std::size_t tweensCount = 0;
+    std::vector<TweenCase*> killingTweens; ///< Killed since the last step; they leave at the end of the next.
+    int tweensCount = 0;
     int framesCount = 0;
-    int reorganizeFromID = -1; ///< The lowest hole; -1 when there is none.
+    bool hasActiveTweens = false;
+    bool requiresActiveReorganization = false;
+    int reorganizeFromID = -1;  ///< The lowest hole; -1 when there is none.
+    int maxActiveLookupID = -1; ///< The highest entry in use; -1 when there is none.
     bool allocated = false;
 };
 
