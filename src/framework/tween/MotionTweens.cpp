@@ -11,6 +11,30 @@ using Engine::Vec3;
 
 namespace {
 
+/// Moves across the ground and leaves the height to whoever else sets it.
+class TweenCaseTransfomPositionXZ final : public TargetedCase<Transform> {
+public:
+    TweenCaseTransfomPositionXZ(Transform& target, float itsResultValueX, float itsResultValueZ)
+        : TargetedCase(target), resultValueX(itsResultValueX), resultValueZ(itsResultValueZ),
+          startValueX(target.Position().x), startValueZ(target.Position().z) {}
+
+private:
+    void Invoke(float) override {
+        intepolatedState = EasedState();
+        Place(Engine::LerpUnclamped(startValueX, resultValueX, intepolatedState),
+              Engine::LerpUnclamped(startValueZ, resultValueZ, intepolatedState));
+    }
+
+    void DefaultComplete() override { Place(resultValueX, resultValueZ); }
+    void Place(float x, float z) { tweenObject.SetPosition({x, tweenObject.Position().y, z}); }
+
+    float resultValueX;
+    float resultValueZ;
+    float startValueX;
+    float startValueZ;
+    float intepolatedState = 0.0f; ///< The last eased progress.
+};
+
 class TweenCaseBezierTransfomPosition : public TweenCaseTransfomPosition {
 public:
     TweenCaseBezierTransfomPosition(Transform& target, Vec3 end, float upOffset, float rightOffset)
@@ -86,7 +110,7 @@ private:
     Vec3 LegStart(std::size_t index) const { return index == 0 ? startValue : path[index - 1]; }
 
     void Invoke(float) override {
-        std::size_t index = 0;
+        index = 0;
         while (index + 1 < path.size() && state >= maxStateValues[index]) ++index;
         const float along =
             Engine::InverseLerp(index == 0 ? 0.0f : maxStateValues[index - 1], maxStateValues[index], state);
@@ -95,6 +119,7 @@ private:
 
     std::vector<Vec3> path;
     std::vector<float> maxStateValues; ///< The progress at which each point is reached.
+    std::size_t index = 0;             ///< The leg being walked.
 };
 
 class TweenCaseTransfomShake final : public TweenCaseTransfomPosition {
@@ -110,56 +135,66 @@ private:
 class TweenCaseTransfomPushScale final : public TweenCaseTransfomScale {
 public:
     TweenCaseTransfomPushScale(Transform& target, Vec3 first, Vec3 secondScaleValue, float itsFirstTime,
-                               Ease::Type firstEasing, Ease::Type secondEasing)
+                               float itsSecondTime, Ease::Type firstEasing, Ease::Type secondEasing)
         : PropertyCase(target, secondScaleValue), firstScaleValue(first), firstTime(itsFirstTime),
-          firstScaleEasing(firstEasing), secondScaleEasing(secondEasing) {}
+          secondTime(itsSecondTime), firstScaleEasing(firstEasing), secondScaleEasing(secondEasing) {}
 
 private:
     void Invoke(float) override {
-        const float relativeState = duration * state;
+        relativeState = duration * state;
         if (relativeState <= firstTime) {
             const float along = Engine::InverseLerp(0.0f, firstTime, relativeState);
             Apply(Engine::LerpUnclamped(startValue, firstScaleValue, Ease::Interpolate(along, firstScaleEasing)));
         } else {
-            const float along = Engine::InverseLerp(firstTime, duration, relativeState);
+            const float along = Engine::InverseLerp(firstTime, firstTime + secondTime, relativeState);
             Apply(Engine::LerpUnclamped(firstScaleValue, resultValue, Ease::Interpolate(along, secondScaleEasing)));
         }
     }
 
     Vec3 firstScaleValue;
-    float firstTime;
+    float firstTime;  ///< Seconds of the push.
+    float secondTime; ///< Seconds of the return; the two make the duration.
     Ease::Type firstScaleEasing;
     Ease::Type secondScaleEasing;
+    float relativeState = 0.0f; ///< Seconds since the start.
 };
 
 class TweenCaseTransfomPingPongScale final : public TweenCaseTransfomScale {
 public:
-    TweenCaseTransfomPingPongScale(Transform& target, float min, float max, Ease::Type shrinking)
-        : PropertyCase(target, Vec3(min)), minValue(min), maxValue(max),
+    TweenCaseTransfomPingPongScale(Transform& target, float min, float max, float time, Ease::Type shrinking)
+        : PropertyCase(target, Vec3(min)), minValue(min), maxValue(max), halfTime(time * 0.5f), tempScaleValue(min),
           negativeEaseFunction(Ease::GetFunction(shrinking)) {}
 
 private:
     void Invoke(float deltaTime) override {
         totalTime += deltaTime;
-        const float halfTime = duration * 0.5f;
-        if (totalTime <= halfTime) {
-            Apply(Vec3(Engine::LerpUnclamped(minValue, maxValue,
-                                             Interpolate(Engine::InverseLerp(0.0f, halfTime, totalTime)))));
+        direction = totalTime <= halfTime;
+        if (direction) {
+            const float along = Engine::InverseLerp(0.0f, halfTime, totalTime);
+            tempScaleValue = Engine::LerpUnclamped(minValue, maxValue, Interpolate(along));
         } else {
-            const float along = Engine::InverseLerp(halfTime, duration, totalTime);
-            Apply(Vec3(Engine::LerpUnclamped(maxValue, minValue, negativeEaseFunction.Interpolate(along))));
+            const float along = Engine::InverseLerp(0.0f, halfTime, totalTime - halfTime);
+            tempScaleValue = Engine::LerpUnclamped(maxValue, minValue, negativeEaseFunction.Interpolate(along));
         }
+        Apply(Vec3(tempScaleValue));
     }
 
     float minValue;
     float maxValue;
-    float totalTime = 0.0f;
+    float totalTime = 0.0f; ///< Seconds since the start.
+    float halfTime;
+    float tempScaleValue;  ///< The last uniform scale.
+    bool direction = true; ///< Growing.
     const Ease::IEasingFunction& negativeEaseFunction;
 };
 
 } // namespace
 
 inline namespace TweenExtensions {
+
+TweenHandle DOMoveXZ(const Component& target, float resultValueX, float resultValueZ, TweenTiming timing) {
+    return StartCase<TweenCaseTransfomPositionXZ>(timing, target.GetTransform(), resultValueX, resultValueZ);
+}
 
 TweenHandle DOBezierMove(const Component& target, Vec3 resultValue, float upOffset, float rightOffset,
                          TweenTiming timing) {
@@ -192,14 +227,14 @@ TweenHandle DOPushScale(const Component& target, Vec3 firstScale, Vec3 secondSca
                         bool unscaledTime, TweenType tweenType) {
     return StartCase<TweenCaseTransfomPushScale>({firstScaleTime + secondScaleTime, delay, unscaledTime, tweenType},
                                                  target.GetTransform(), firstScale, secondScale, firstScaleTime,
-                                                 firstScaleEasing, secondScaleEasing);
+                                                 secondScaleTime, firstScaleEasing, secondScaleEasing);
 }
 
 TweenHandle DOPingPongScale(const Component& target, float minValue, float maxValue, float time,
                             Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing, float delay,
                             bool unscaledTime) {
     return StartCase<TweenCaseTransfomPingPongScale>({time, delay, unscaledTime}, target.GetTransform(), minValue,
-                                                     maxValue, negativeScaleEasing)
+                                                     maxValue, time, negativeScaleEasing)
         ->SetEasing(positiveScaleEasing);
 }
 

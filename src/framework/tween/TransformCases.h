@@ -15,21 +15,12 @@ using LocalRotation = Accessors<Transform, &Transform::LocalRotation, &Transform
 using EulerAngles = Accessors<Transform, &Transform::EulerAngles, &Transform::SetEulerAngles>;
 using LocalEulerAngles = Accessors<Transform, &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>;
 
-struct PositionXZ {
-    using Target = Transform;
-    using Value = Engine::Vec2;
-
-    static Value Get(Target& target) { return {target.Position().x, target.Position().z}; }
-    static void Set(Target& target, Value value) { target.SetPosition({value.x, target.Position().y, value.y}); }
-};
-
 } // namespace Properties
 
 using TweenCaseTransfomPosition = PropertyCase<Properties::Position>;
 using TweenCaseTransfomPositionX = PropertyCase<Channel<Properties::Position, 0>>;
 using TweenCaseTransfomPositionY = PropertyCase<Channel<Properties::Position, 1>>;
 using TweenCaseTransfomPositionZ = PropertyCase<Channel<Properties::Position, 2>>;
-using TweenCaseTransfomPositionXZ = PropertyCase<Properties::PositionXZ>;
 using TweenCaseTransfomLocalMove = PropertyCase<Properties::LocalPosition>;
 using TweenCaseTransfomLocalPositionX = PropertyCase<Channel<Properties::LocalPosition, 0>>;
 using TweenCaseTransfomLocalPositionY = PropertyCase<Channel<Properties::LocalPosition, 1>>;

@@ -118,11 +118,6 @@ TweenHandle DOLookAt(const Component& target, Vec3 resultValue, TweenTiming timi
     return StartCase<TweenCaseTransfomLookAt>(timing, target.GetTransform(), resultValue);
 }
 
-TweenHandle DOMoveXZ(const Component& target, float resultValueX, float resultValueZ, TweenTiming timing) {
-    return StartCase<TweenCaseTransfomPositionXZ>(timing, target.GetTransform(),
-                                                  Engine::Vec2(resultValueX, resultValueZ));
-}
-
 TweenHandle DOScale(const Component& target, float resultValue, TweenTiming timing) {
     return DOScale(target, Vec3(resultValue), timing);
 }
