@@ -2,8 +2,6 @@
 
 #include "engine/scene/Transform.h"
 
-#include <optional>
-
 namespace Orvelle {
 
 /// How a fetched object is prepared. Only what has been set is applied.
@@ -13,56 +11,76 @@ public:
     explicit PooledObjectSettings(bool activated = true, bool onHierarchy = false)
         : activate(activated), useActiveOnHierarchy(onHierarchy) {}
 
-    PooledObjectSettings& SetActivate(bool value) { return With(activate, value); }
-    PooledObjectSettings& SetPosition(Engine::Vec3 value) { return With(position, value); }
-    PooledObjectSettings& SetLocalPosition(Engine::Vec3 value) { return With(localPosition, value); }
-    PooledObjectSettings& SetEulerRotation(Engine::Vec3 value) { return With(eulerRotation, value); }
-    PooledObjectSettings& SetLocalEulerRotation(Engine::Vec3 value) { return With(localEulerRotation, value); }
-    PooledObjectSettings& SetRotation(Engine::Quat value) { return With(rotation, value); }
-    PooledObjectSettings& SetLocalRotation(Engine::Quat value) { return With(localRotation, value); }
-    PooledObjectSettings& SetLocalScale(Engine::Vec3 value) { return With(localScale, value); }
+    PooledObjectSettings& SetActivate(bool value) {
+        activate = value;
+        return *this;
+    }
+    PooledObjectSettings& SetPosition(Engine::Vec3 value) { return With(position, applyPosition, value); }
+    PooledObjectSettings& SetLocalPosition(Engine::Vec3 value) {
+        return With(localPosition, applyLocalPosition, value);
+    }
+    PooledObjectSettings& SetEulerRotation(Engine::Vec3 value) {
+        return With(eulerRotation, applyEulerRotation, value);
+    }
+    PooledObjectSettings& SetLocalEulerRotation(Engine::Vec3 value) {
+        return With(localEulerRotation, applyLocalEulerRotation, value);
+    }
+    PooledObjectSettings& SetRotation(Engine::Quat value) { return With(rotation, applyRotation, value); }
+    PooledObjectSettings& SetLocalRotation(Engine::Quat value) {
+        return With(localRotation, applyLocalRotation, value);
+    }
+    PooledObjectSettings& SetLocalScale(Engine::Vec3 value) { return With(localScale, applyLocalScale, value); }
     PooledObjectSettings& SetLocalScale(float value) { return SetLocalScale(Engine::Vec3(value)); }
     PooledObjectSettings& SetParrent(Engine::Transform* value) {
-        return With(parrent, Engine::Ref<Engine::Transform>(value));
+        return With(parrent, applyParrent, Engine::Ref<Engine::Transform>(value));
     }
 
     bool Activate() const { return activate; }
     bool UseActiveOnHierarchy() const { return useActiveOnHierarchy; }
-    Engine::Vec3 Position() const { return position.value_or(Engine::Zero); }
-    Engine::Vec3 LocalPosition() const { return localPosition.value_or(Engine::Zero); }
-    Engine::Vec3 EulerRotation() const { return eulerRotation.value_or(Engine::Zero); }
-    Engine::Vec3 LocalEulerRotation() const { return localEulerRotation.value_or(Engine::Zero); }
-    Engine::Quat Rotation() const { return rotation.value_or(Engine::NoRotation); }
-    Engine::Quat LocalRotation() const { return localRotation.value_or(Engine::NoRotation); }
-    Engine::Vec3 LocalScale() const { return localScale.value_or(Engine::One); }
-    Engine::Transform* Parrent() const { return parrent.value_or(nullptr); }
+    Engine::Vec3 Position() const { return position; }
+    Engine::Vec3 LocalPosition() const { return localPosition; }
+    Engine::Vec3 EulerRotation() const { return eulerRotation; }
+    Engine::Vec3 LocalEulerRotation() const { return localEulerRotation; }
+    Engine::Quat Rotation() const { return rotation; }
+    Engine::Quat LocalRotation() const { return localRotation; }
+    Engine::Vec3 LocalScale() const { return localScale; }
+    Engine::Transform* Parrent() const { return parrent; }
 
-    bool ApplyPosition() const { return position.has_value(); }
-    bool ApplyLocalPosition() const { return localPosition.has_value(); }
-    bool ApplyEulerRotation() const { return eulerRotation.has_value(); }
-    bool ApplyLocalEulerRotation() const { return localEulerRotation.has_value(); }
-    bool ApplyRotation() const { return rotation.has_value(); }
-    bool ApplyLocalRotation() const { return localRotation.has_value(); }
-    bool ApplyLocalScale() const { return localScale.has_value(); }
-    bool ApplyParrent() const { return parrent.has_value(); }
+    bool ApplyPosition() const { return applyPosition; }
+    bool ApplyLocalPosition() const { return applyLocalPosition; }
+    bool ApplyEulerRotation() const { return applyEulerRotation; }
+    bool ApplyLocalEulerRotation() const { return applyLocalEulerRotation; }
+    bool ApplyRotation() const { return applyRotation; }
+    bool ApplyLocalRotation() const { return applyLocalRotation; }
+    bool ApplyLocalScale() const { return applyLocalScale; }
+    bool ApplyParrent() const { return applyParrent; }
 
 private:
-    template <class Field, class T>
-    PooledObjectSettings& With(Field& field, const T& value) {
+    template <class Field>
+    PooledObjectSettings& With(Field& field, bool& apply, const Field& value) {
         field = value;
+        apply = true;
         return *this;
     }
 
     bool activate;
     bool useActiveOnHierarchy;
-    std::optional<Engine::Vec3> position;
-    std::optional<Engine::Vec3> localPosition;
-    std::optional<Engine::Vec3> eulerRotation;
-    std::optional<Engine::Vec3> localEulerRotation;
-    std::optional<Engine::Quat> rotation;
-    std::optional<Engine::Quat> localRotation;
-    std::optional<Engine::Vec3> localScale;
-    std::optional<Engine::Ref<Engine::Transform>> parrent;
+    Engine::Vec3 position = Engine::Zero;
+    bool applyPosition = false;
+    Engine::Vec3 localPosition = Engine::Zero;
+    bool applyLocalPosition = false;
+    Engine::Vec3 eulerRotation = Engine::Zero;
+    bool applyEulerRotation = false;
+    Engine::Vec3 localEulerRotation = Engine::Zero;
+    bool applyLocalEulerRotation = false;
+    Engine::Quat rotation = Engine::NoRotation;
+    bool applyRotation = false;
+    Engine::Quat localRotation = Engine::NoRotation;
+    bool applyLocalRotation = false;
+    Engine::Vec3 localScale = Engine::One;
+    bool applyLocalScale = false;
+    Engine::Ref<Engine::Transform> parrent;
+    bool applyParrent = false;
 };
 
 } // namespace Orvelle
