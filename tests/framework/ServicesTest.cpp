@@ -48,6 +48,27 @@ TEST_F(Pools, GiveNothingWithoutATemplateOrRoom) {
     EXPECT_EQ(PoolManager::AddPool(PoolSettings(TemplateNamed("Wad"), 5, true)), fixed);
 }
 
+TEST_F(Pools, PrepareOnlyWhatTheFetchAsksFor) {
+    Pool pool(PoolSettings(TemplateNamed("Shell"), 1, true));
+    Engine::Transform& rack = NewTransform();
+    rack.SetPosition({0, 10, 0});
+    SceneObject* shell = pool.GetPooledObject(PooledObjectSettings()
+                                                  .SetParrent(&rack)
+                                                  .SetLocalPosition({1, 0, 0})
+                                                  .SetEulerRotation({0, 90, 0})
+                                                  .SetLocalRotation(Engine::NoRotation)
+                                                  .SetLocalScale(2.0f));
+    EXPECT_EQ(shell->GetTransform().Position(), Engine::Vec3(1, 10, 0));
+    EXPECT_EQ(shell->GetTransform().LocalRotation(), Engine::NoRotation); // Applied after the world angles.
+    EXPECT_EQ(shell->GetTransform().LocalScale(), Engine::Vec3(2));
+
+    shell->SetActive(false);
+    shell->GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(pool.GetPooledObject(false), shell);
+    EXPECT_EQ(shell->GetTransform().LocalPosition(), Engine::Vec3(5, 0, 0));
+    EXPECT_FALSE(shell->IsActive());
+}
+
 TEST_F(Pools, ShareOutWeightsAndNeverDrawTheUpperBound) {
     PoolSettings mixed("Mixed", {{nullptr, 30, true}, {}, {}, {}}, 1, true);
     mixed.RecalculateWeights();
@@ -106,10 +127,12 @@ TEST_F(Services, EffectsAndTextsReturnToTheirPools) {
     services->GetComponent<FloatingTextController>()->Inititalise();
     const Engine::ParticleSystem* effect = ParticlesController::PlayParticle("Blood Hit")->ParticleSystem();
     EXPECT_NE(ParticlesController::PlayParticle("Blood Hit")->ParticleSystem(), effect);
+    EXPECT_EQ(ParticlesController::ActiveParticlesCount(), 2);
     const auto* text = FloatingTextController::SpawnFloatingText("Hit", "-5", Engine::Zero);
     EXPECT_EQ(FloatingTextController::SpawnFloatingText("Unknown", "?", Engine::Zero), nullptr);
     stage.Run(3.0f);
     EXPECT_EQ(ParticlesController::PlayParticle("Blood Hit")->ParticleSystem(), effect);
+    EXPECT_EQ(ParticlesController::ActiveParticlesCount(), 1);
     EXPECT_EQ(FloatingTextController::SpawnFloatingText("Hit", "-7", Engine::Zero), text);
     EXPECT_EQ(stage.log.Problems(), "");
 }

@@ -13,6 +13,7 @@ constexpr int FramesBetweenSweeps = 5;
 struct State {
     std::unordered_map<int, std::shared_ptr<Particle>> registerParticles;
     std::vector<std::unique_ptr<ParticleCase>> activeParticles;
+    int activeParticlesCount = 0; ///< Kept equal to the list's length.
 };
 
 State& Service() {
@@ -30,14 +31,21 @@ bool HasFinished(const ParticleCase& playing) {
     return !system || !system->IsAlive();
 }
 
+void RemoveCase(int index) {
+    State& service = Service();
+    service.activeParticles.erase(service.activeParticles.begin() + index);
+    --service.activeParticlesCount;
+}
+
 Engine::Routine Sweep() {
-    auto& active = Service().activeParticles;
+    const State& service = Service();
     for (;;) {
         co_await Engine::Frames(FramesBetweenSweeps);
-        for (auto index = std::ssize(active); index-- > 0;) {
-            if (!HasFinished(*active[index])) continue;
-            active[index]->OnDisable();
-            active.erase(active.begin() + index);
+        for (int index = service.activeParticlesCount; index-- > 0;) {
+            ParticleCase& playing = *service.activeParticles[static_cast<std::size_t>(index)];
+            if (!HasFinished(playing)) continue;
+            playing.OnDisable();
+            RemoveCase(index);
         }
     }
 }
@@ -99,11 +107,21 @@ ParticleCase* ParticlesController::PlayParticle(std::string_view particleName) {
 }
 
 ParticleCase* ParticlesController::ActivateParticle(Particle& particle) {
-    return Service().activeParticles.emplace_back(std::make_unique<ParticleCase>(particle)).get();
+    State& service = Service();
+    ParticleCase* playing = service.activeParticles.emplace_back(std::make_unique<ParticleCase>(particle)).get();
+    ++service.activeParticlesCount;
+    return playing;
 }
 
 void ParticlesController::ClearParticles() {
-    for (auto& active = Service().activeParticles; !active.empty(); active.pop_back()) active.back()->OnDisable();
+    for (int index = Service().activeParticlesCount; index-- > 0;) {
+        Service().activeParticles[static_cast<std::size_t>(index)]->OnDisable();
+        RemoveCase(index);
+    }
+}
+
+int ParticlesController::ActiveParticlesCount() {
+    return Service().activeParticlesCount;
 }
 
 } // namespace Orvelle

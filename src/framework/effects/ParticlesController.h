@@ -43,6 +43,7 @@ public:
     static ParticleCase* PlayParticle(std::string_view particleName);
     static ParticleCase* ActivateParticle(Particle& particle);
     static void ClearParticles();
+    static int ActiveParticlesCount();
 
 private:
     void Describe(Engine::Fields& fields) override;
