@@ -115,11 +115,11 @@ TEST(VendorLessons, AreAllPaidForByTheFirstHaul) {
     constexpr int FirstHaul = 72;
     constexpr int DropChancePrice = 70;
     GameStage game;
-    const int left = Market::CoinsFor(FirstHaul) - Market::Instance()->MoneyCapacityUpgrades().GetUpgradePrice() -
+    const int left = Market::CoinsFor(FirstHaul) - Market::Instance()->MoneyCapacityUpgrades().GetUpgradePrice(0) -
                      PetShop::Instance()->Entry(0).Price();
 
     EXPECT_GE(Carried().AvailableMoneySlots(), FirstHaul);
-    EXPECT_GE(left, Armory::Instance()->WeaponUpgrades().GetUpgradePrice());
+    EXPECT_GE(left, Armory::Instance()->WeaponUpgrades().GetUpgradePrice(0));
     EXPECT_GE(left, DropChancePrice);
 }
 

@@ -22,18 +22,21 @@ void ArmoryPanel::Initialise(InteractBase& opener) {
     Greet(interactArmory->TraderAnimator());
 
     Armory& armory = *Armory::Instance();
-    const auto standing = [](const Ladder& ladder) { return [&ladder] { return StandingOn(ladder); }; };
+    const auto standing = [&armory](const Ladder& ladder, int (Armory::*level)() const) {
+        return [&armory, &ladder, level] { return StandingOn(ladder, (armory.*level)()); };
+    };
     const auto buyArmor = [&armory](ProtectionType type) {
         return [&armory, type](bool free) { return armory.BuyProtectionUpgrade(type, free); };
     };
-    AddOffer({weaponUpgradeUI, "reward_armory_weapon", standing(armory.WeaponUpgrades()),
+    AddOffer({weaponUpgradeUI, "reward_armory_weapon", standing(armory.WeaponUpgrades(), &Armory::CurrentWeaponLevel),
               [&armory](bool free) { return armory.BuyWeaponUpgrade(free); }});
-    AddOffer({headdressUpgradeUI, "reward_armory_headdress", standing(armory.HeaddressUpgrades()),
+    AddOffer({headdressUpgradeUI, "reward_armory_headdress",
+              standing(armory.HeaddressUpgrades(), &Armory::CurrentHeaddressLevel),
               buyArmor(ProtectionType::Headdress)});
-    AddOffer(
-        {torsoUpgradeUI, "reward_armory_torso", standing(armory.TorsoUpgrades()), buyArmor(ProtectionType::Torso)});
-    AddOffer(
-        {bootsUpgradeUI, "reward_armory_boots", standing(armory.BootsUpgrades()), buyArmor(ProtectionType::Boots)});
+    AddOffer({torsoUpgradeUI, "reward_armory_torso", standing(armory.TorsoUpgrades(), &Armory::CurrentTorsoLevel),
+              buyArmor(ProtectionType::Torso)});
+    AddOffer({bootsUpgradeUI, "reward_armory_boots", standing(armory.BootsUpgrades(), &Armory::CurrentBootsLevel),
+              buyArmor(ProtectionType::Boots)});
     FillRows();
 }
 

@@ -29,7 +29,10 @@ void GaragePanel::Initialise(InteractBase& opener) {
     if (!garage) return Engine::Log::Error("Garage.Instance не установлен.");
 
     AddOffer({speedUpgradeUI, "reward_garage_speed",
-              [this, garage] { return StandingOn(garage->Entry(ViewedIndex()).SpeedUpgrades()); },
+              [this, garage] {
+                  const Transport& viewed = garage->Entry(ViewedIndex());
+                  return StandingOn(viewed.SpeedUpgrades(), viewed.UpgradeLevel());
+              },
               [this, garage](bool free) { return garage->BuySpeedUpgrade(ViewedIndex(), free); }});
     Open(*garage, "reward_garage_softcurrency", [garage](int index) {
         const bool bought = garage->BuyTransport(index, false);

@@ -39,7 +39,7 @@ void MarketPanel::Initialise(InteractBase& opener) {
     Govern(*exchangeButton);
     exchangeButton->OnClick.Add(this, &MarketPanel::Exchange);
     AddOffer({capacityUpgradeUI, "reward_market_capacity",
-              [market] { return StandingOn(market->MoneyCapacityUpgrades()); },
+              [market] { return StandingOn(market->MoneyCapacityUpgrades(), market->CurrentCapacityLevel()); },
               [market](bool free) { return market->BuyCapacityUpgrade(free); }});
     FillRows();
     Redraw();

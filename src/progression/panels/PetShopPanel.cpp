@@ -30,10 +30,16 @@ void PetShopPanel::Initialise(InteractBase& opener) {
     if (!petShop) return Engine::Log::Error("PetShop.Instance не установлен.");
 
     AddOffer({attackSpeedUpgradeUI, "reward_petshop_atkspd",
-              [this, petShop] { return StandingOn(petShop->Entry(ViewedIndex()).AttackSpeedUpgrades()); },
+              [this, petShop] {
+                  const Pet& viewed = petShop->Entry(ViewedIndex());
+                  return StandingOn(viewed.AttackSpeedUpgrades(), viewed.AttackSpeedUpgradeLevel());
+              },
               [this, petShop](bool free) { return petShop->BuyAttackSpeedUpgrade(ViewedIndex(), free); }});
     AddOffer({damageUpgradeUI, "reward_petshop_damage",
-              [this, petShop] { return StandingOn(petShop->Entry(ViewedIndex()).DamageUpgrades()); },
+              [this, petShop] {
+                  const Pet& viewed = petShop->Entry(ViewedIndex());
+                  return StandingOn(viewed.DamageUpgrades(), viewed.DamageUpgradeLevel());
+              },
               [this, petShop](bool free) { return petShop->BuyDamageUpgrade(ViewedIndex(), free); }});
     Open(*petShop, "reward_petshop_softcurrency", [petShop](int index) { return petShop->BuyPet(index, false); });
 }

@@ -11,8 +11,8 @@ namespace Skyhaul {
 using namespace Engine;
 namespace Audio = Orvelle::AudioController;
 
-VendorPanel::Standing VendorPanel::StandingOn(const Ladder& ladder) {
-    return {ladder.Level(), ladder.Count(), ladder.GetUpgradePrice()};
+VendorPanel::Standing VendorPanel::StandingOn(const Ladder& ladder, int level) {
+    return {level, ladder.Count(), ladder.GetUpgradePrice(level)};
 }
 
 void VendorPanel::AddOffer(Offer offer) {

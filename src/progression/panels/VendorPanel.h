@@ -30,7 +30,7 @@ protected:
         std::function<bool(bool free)> buy;
     };
 
-    static Standing StandingOn(const Ladder& ladder);
+    static Standing StandingOn(const Ladder& ladder, int level);
 
     void AddOffer(Offer offer);
     /// Shows every offer afresh on its row.

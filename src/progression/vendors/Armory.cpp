@@ -48,47 +48,51 @@ void Armory::Initialise() {
 void Armory::LoadUpgrades() {
     if (GameController::SecondVersion()) return;
     LoadData();
-    weapon.Apply();
-    headdress.Apply();
-    torso.Apply();
-    boots.Apply();
+    weapon.Apply(currentWeaponLevel);
+    headdress.Apply(currentHeaddressLevel);
+    torso.Apply(currentTorsoLevel);
+    boots.Apply(currentBootsLevel);
 }
 
 bool Armory::BuyWeaponUpgrade(bool free) {
-    return BuyStep(weapon, free,
+    return BuyStep(weapon, currentWeaponLevel, free,
                    {"Достигнут максимальный уровень улучшения оружия.",
                     "Недостаточно валюты для покупки улучшения оружия.",
-                    fmt::format("Улучшение оружия на уровне {0} успешно приобретено.", weapon.Level() + 1)});
+                    fmt::format("Улучшение оружия на уровне {0} успешно приобретено.", currentWeaponLevel + 1)},
+                   [this] { weapon.Climb(currentWeaponLevel); });
 }
 
 bool Armory::BuyProtectionUpgrade(ProtectionType type, bool free) {
     switch (type) {
-    case ProtectionType::Headdress: return BuySpecificProtectionUpgrade(headdress, "Headdress", free);
-    case ProtectionType::Torso: return BuySpecificProtectionUpgrade(torso, "Torso", free);
-    case ProtectionType::Boots: return BuySpecificProtectionUpgrade(boots, "Boots", free);
+    case ProtectionType::Headdress:
+        return BuySpecificProtectionUpgrade(headdress, currentHeaddressLevel, "Headdress", free);
+    case ProtectionType::Torso: return BuySpecificProtectionUpgrade(torso, currentTorsoLevel, "Torso", free);
+    case ProtectionType::Boots: return BuySpecificProtectionUpgrade(boots, currentBootsLevel, "Boots", free);
     }
     Log::Error("Неверный тип защиты.");
     return false;
 }
 
-bool Armory::BuySpecificProtectionUpgrade(Ladder& upgrades, std::string_view upgradeName, bool free) {
-    return BuyStep(
-        upgrades, free,
-        {fmt::format("Достигнут максимальный уровень улучшения {}.", upgradeName),
-         fmt::format("Недостаточно валюты для покупки улучшения {}.", upgradeName),
-         fmt::format("Улучшение {0} на уровне {1} успешно приобретено.", upgradeName, upgrades.Level() + 1)});
+bool Armory::BuySpecificProtectionUpgrade(const Ladder& upgrades, int& currentLevel, std::string_view upgradeName,
+                                          bool free) {
+    return BuyStep(upgrades, currentLevel, free,
+                   {fmt::format("Достигнут максимальный уровень улучшения {}.", upgradeName),
+                    fmt::format("Недостаточно валюты для покупки улучшения {}.", upgradeName),
+                    fmt::format("Улучшение {0} на уровне {1} успешно приобретено.", upgradeName, currentLevel + 1)},
+                   [&upgrades, &currentLevel] { upgrades.Climb(currentLevel); });
 }
 
 void Armory::SaveData() {
-    Saved().Save(SAVE_KEY, ArmorySaveData{weapon.Level(), headdress.Level(), torso.Level(), boots.Level()});
+    Saved().Save(SAVE_KEY,
+                 ArmorySaveData{currentWeaponLevel, currentHeaddressLevel, currentTorsoLevel, currentBootsLevel});
 }
 
 void Armory::LoadData() {
     const auto data = Saved().Load(SAVE_KEY, ArmorySaveData());
-    weapon.SetLevel(data.weaponLevel);
-    headdress.SetLevel(data.headdressLevel);
-    torso.SetLevel(data.torsoLevel);
-    boots.SetLevel(data.bootsLevel);
+    currentWeaponLevel = weapon.Clamp(data.weaponLevel);
+    currentHeaddressLevel = headdress.Clamp(data.headdressLevel);
+    currentTorsoLevel = torso.Clamp(data.torsoLevel);
+    currentBootsLevel = boots.Clamp(data.bootsLevel);
 }
 
 } // namespace Skyhaul

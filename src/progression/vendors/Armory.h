@@ -27,17 +27,18 @@ public:
     const Ladder& TorsoUpgrades() const { return torso; }
     const Ladder& BootsUpgrades() const { return boots; }
 
-    int CurrentWeaponLevel() const { return weapon.Level(); }
-    int CurrentHeaddressLevel() const { return headdress.Level(); }
-    int CurrentTorsoLevel() const { return torso.Level(); }
-    int CurrentBootsLevel() const { return boots.Level(); }
+    int CurrentWeaponLevel() const { return currentWeaponLevel; }
+    int CurrentHeaddressLevel() const { return currentHeaddressLevel; }
+    int CurrentTorsoLevel() const { return currentTorsoLevel; }
+    int CurrentBootsLevel() const { return currentBootsLevel; }
 
     void SaveData() override;
     void LoadData() override;
 
 private:
     void Describe(Engine::Fields& fields) override;
-    bool BuySpecificProtectionUpgrade(Ladder& upgrades, std::string_view upgradeName, bool free);
+    bool BuySpecificProtectionUpgrade(const Ladder& upgrades, int& currentLevel, std::string_view upgradeName,
+                                      bool free);
 
     static inline Engine::Ref<Armory> instance;
 
@@ -45,6 +46,10 @@ private:
     LadderOf<HeaddressUpgrade> headdress;
     LadderOf<TorsoUpgrade> torso;
     LadderOf<BootsUpgrade> boots;
+    int currentWeaponLevel = 0;
+    int currentHeaddressLevel = 0;
+    int currentTorsoLevel = 0;
+    int currentBootsLevel = 0;
 };
 
 } // namespace Skyhaul

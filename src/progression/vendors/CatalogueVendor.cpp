@@ -19,16 +19,12 @@ int CatalogueVendor::FirstOwned() const {
     return 0;
 }
 
-void CatalogueVendor::RestoreSelection(int stored) {
-    selection = Owns(stored) ? stored : FirstOwned();
-
+std::vector<int> CatalogueVendor::LockedPremiumEntries() const {
+    std::vector<int> locked;
     for (int index = 0; index < EntryCount(); ++index) {
-        CatalogueEntry& entry = Entry(index);
-        if (!entry.IsPremium() || entry.Unlock()) continue;
-        entry.SetUnlock(true);
-        selection = index;
-        SaveData();
+        if (Entry(index).IsPremium() && !Entry(index).Unlock()) locked.push_back(index);
     }
+    return locked;
 }
 
 } // namespace Skyhaul

@@ -2,6 +2,8 @@
 
 #include "progression/vendors/Vendor.h"
 
+#include <vector>
+
 namespace Skyhaul {
 
 class CatalogueEntry;
@@ -12,18 +14,17 @@ public:
     virtual int EntryCount() const = 0;
     virtual CatalogueEntry& Entry(int index) const = 0;
 
-    int Selection() const { return selection; }
+    virtual int Selection() const = 0;
     virtual void Select(int index) = 0;
 
 protected:
     bool OwnsAny() const;
     bool Owns(int index) const;
 
-    /// Takes a stored selection, or the first owned entry in place of one that the player does not own. Then unlocks
-    /// and selects the premium entries that are still locked.
-    void RestoreSelection(int stored);
-
-    int selection = 0;
+    /// A stored selection, or the first owned entry in place of one that the player does not own.
+    int OwnedSelection(int stored) const { return Owns(stored) ? stored : FirstOwned(); }
+    /// The premium entries that the player does not own yet, in order: each is his from the start.
+    std::vector<int> LockedPremiumEntries() const;
 
 private:
     int FirstOwned() const;

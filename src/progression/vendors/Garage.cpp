@@ -46,7 +46,7 @@ void Garage::Initialise() {
 }
 
 void Garage::SetLastSelectedTransport(int value) {
-    selection = value;
+    lastSelectedTransport = value;
     ShowOnButton(GetCurrentTransport());
     SaveData();
 }
@@ -85,16 +85,19 @@ bool Garage::BuyTransport(int selectedIndex, bool free) {
 
 bool Garage::BuySpeedUpgrade(int selectedIndex, bool free) {
     Transport& transport = Entry(selectedIndex);
-    const int next = transport.UpgradeLevel() + 1;
-    return BuyStep(transport.SpeedUpgrades(), free,
+    const int level = transport.UpgradeLevel();
+    return BuyStep(transport.SpeedUpgrades(), level, free,
                    {"Достигнут максимальный уровень улучшения скорости.",
                     "Недостаточно валюты для покупки улучшения скорости транспорта.",
-                    fmt::format("Улучшение скорости транспорта на уровне {0} успешно приобретено.", next)},
-                   [&transport] { transport.UpdateMovementSettings(); });
+                    fmt::format("Улучшение скорости транспорта на уровне {0} успешно приобретено.", level + 1)},
+                   [&transport] {
+                       transport.InrementUpgrade();
+                       transport.UpdateMovementSettings();
+                   });
 }
 
 void Garage::SaveData() {
-    Saved().Save(SELECTION_KEY, selection);
+    Saved().Save(SELECTION_KEY, lastSelectedTransport);
     for (const auto& transport : Database().Transports()) {
         Saved().Save(transport->Name(), GarageSaveData{transport->Unlock(), transport->UpgradeLevel()});
     }
@@ -106,7 +109,11 @@ void Garage::LoadData() {
         transport->SetUnlock(data.unlock);
         transport->SetUpgrade(data.speedLevel);
     }
-    RestoreSelection(Saved().Load(SELECTION_KEY, 0));
+    lastSelectedTransport = OwnedSelection(Saved().Load(SELECTION_KEY, 0));
+    for (const int premium : LockedPremiumEntries()) {
+        SetUnlockTransport(premium, true);
+        SetLastSelectedTransport(premium);
+    }
     unlockSummonTransport = OwnsAny();
     ShowOnButton(GetCurrentTransport());
 }

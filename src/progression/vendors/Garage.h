@@ -23,8 +23,8 @@ public:
     const TransportDatabase& Database() const { return *transportDatabase; }
     Engine::Button& SummonTransportButton() const { return *summonTransportButton; }
 
-    Transport& GetCurrentTransport() const { return Entry(selection); }
-    int LastSelectedTransport() const { return selection; }
+    Transport& GetCurrentTransport() const { return Entry(lastSelectedTransport); }
+    int LastSelectedTransport() const { return lastSelectedTransport; }
     void SetLastSelectedTransport(int value);
     void SetUnlockTransport(int index, bool value);
 
@@ -35,6 +35,7 @@ public:
 
     int EntryCount() const override { return Database().GetTransportsAmount(); }
     Transport& Entry(int index) const override { return Database().GetTransport(index); }
+    int Selection() const override { return lastSelectedTransport; }
     void Select(int index) override { SetLastSelectedTransport(index); }
 
     void SaveData() override;
@@ -50,6 +51,7 @@ private:
     Engine::Ref<Engine::Button> summonTransportButton;
     Engine::Ref<Engine::Image> imageTransport;
     bool unlockSummonTransport = false; ///< Some vehicle is owned, so the button shows.
+    int lastSelectedTransport = 0;
 };
 
 } // namespace Skyhaul

@@ -51,22 +51,23 @@ void Market::Initialise() {
 
 void Market::LoadUpgrades() {
     LoadData();
-    capacity.Apply();
+    capacity.Apply(currentCapacityLevel);
 }
 
 bool Market::BuyCapacityUpgrade(bool free) {
-    return BuyStep(capacity, free,
+    return BuyStep(capacity, currentCapacityLevel, free,
                    {"Достигнут максимальный уровень улучшения вместимости.",
                     "Недостаточно валюты для покупки улучшения вместимости.",
-                    fmt::format("Улучшение вместимости на уровне {0} успешно приобретено.", capacity.Level() + 1)});
+                    fmt::format("Улучшение вместимости на уровне {0} успешно приобретено.", currentCapacityLevel + 1)},
+                   [this] { capacity.Climb(currentCapacityLevel); });
 }
 
 void Market::SaveData() {
-    Saved().Save(SAVE_KEY, capacity.Level());
+    Saved().Save(SAVE_KEY, currentCapacityLevel);
 }
 
 void Market::LoadData() {
-    capacity.SetLevel(Saved().Load(SAVE_KEY, 0));
+    currentCapacityLevel = capacity.Clamp(Saved().Load(SAVE_KEY, 0));
 }
 
 } // namespace Skyhaul

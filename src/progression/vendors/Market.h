@@ -34,7 +34,7 @@ public:
     bool BuyCapacityUpgrade(bool free);
 
     const Ladder& MoneyCapacityUpgrades() const { return capacity; }
-    int CurrentCapacityLevel() const { return capacity.Level(); }
+    int CurrentCapacityLevel() const { return currentCapacityLevel; }
     int GetMaxUpgradeSlots() const { return capacity.steps.back().MaxSlots(); } ///< At the top of the ladder.
 
     void SaveData() override;
@@ -46,6 +46,7 @@ private:
     static inline Engine::Ref<Market> instance;
 
     LadderOf<MoneyCapacityUpgrade> capacity;
+    int currentCapacityLevel = 0;
 };
 
 } // namespace Skyhaul

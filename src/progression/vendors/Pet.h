@@ -26,24 +26,27 @@ public:
     const Engine::Asset<Engine::Template>& PrefabPet() const { return prefab; }
     const Engine::Asset<Engine::Sprite>& SpritePet() const { return picture; }
 
-    int GetDamage() const { return damage.InForce().damageValue; }
-    float GetAttackSpeed() const { return attackSpeed.InForce().attackSpeedValue; } ///< The cooldown, in seconds.
+    int GetDamage() const { return damage.InForce(damageUpgradeLevel).damageValue; }
+    /// The cooldown, in seconds.
+    float GetAttackSpeed() const { return attackSpeed.InForce(attackSpeedUpgradeLevel).attackSpeedValue; }
 
-    Ladder& AttackSpeedUpgrades() { return attackSpeed; }
-    int AttackSpeedUpgradeLevel() const { return attackSpeed.Level(); }
-    void SetAttackSpeedUpgrade(int level) { attackSpeed.SetLevel(level); }
-    void IncrementAttackSpeedUpgrade() { attackSpeed.Climb(); }
+    const Ladder& AttackSpeedUpgrades() const { return attackSpeed; }
+    int AttackSpeedUpgradeLevel() const { return attackSpeedUpgradeLevel; }
+    void SetAttackSpeedUpgrade(int level) { attackSpeedUpgradeLevel = attackSpeed.Clamp(level); }
+    void IncrementAttackSpeedUpgrade() { attackSpeed.Climb(attackSpeedUpgradeLevel); }
 
-    Ladder& DamageUpgrades() { return damage; }
-    int DamageUpgradeLevel() const { return damage.Level(); }
-    void SetDamageUpgrade(int level) { damage.SetLevel(level); }
-    void IncrementDamageUpgrade() { damage.Climb(); }
+    const Ladder& DamageUpgrades() const { return damage; }
+    int DamageUpgradeLevel() const { return damageUpgradeLevel; }
+    void SetDamageUpgrade(int level) { damageUpgradeLevel = damage.Clamp(level); }
+    void IncrementDamageUpgrade() { damage.Climb(damageUpgradeLevel); }
 
     void Describe(Engine::Fields& fields);
 
 private:
     LadderOf<PetAttackSpeedUpgrade> attackSpeed;
     LadderOf<PetDamageUpgrade> damage;
+    int attackSpeedUpgradeLevel = 0;
+    int damageUpgradeLevel = 0;
 };
 
 class PetsDatabase {

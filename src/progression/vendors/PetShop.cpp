@@ -45,7 +45,7 @@ void PetShop::Initialise() {
 }
 
 Pet& PetShop::GetCurrentPet() const {
-    return Entry(Boost().IsActive() ? Boost().TemporaryPetIndex() : selection);
+    return Entry(Boost().IsActive() ? Boost().TemporaryPetIndex() : lastSelectedPet);
 }
 
 void PetShop::CreatePet() const {
@@ -61,8 +61,8 @@ void PetShop::DestroyPet() {
 }
 
 void PetShop::SetLastSelectedPet(int value, bool forcedUpdate) {
-    const bool changed = selection != value;
-    selection = value;
+    const bool changed = lastSelectedPet != value;
+    lastSelectedPet = value;
     if (changed || forcedUpdate) CreatePet();
     SaveData();
 }
@@ -93,24 +93,30 @@ bool PetShop::BuyPet(int selectedIndex, bool free) {
 
 bool PetShop::BuyAttackSpeedUpgrade(int selectedIndex, bool free) {
     Pet& pet = Entry(selectedIndex);
-    return BuyStep(pet.AttackSpeedUpgrades(), free,
+    return BuyStep(pet.AttackSpeedUpgrades(), pet.AttackSpeedUpgradeLevel(), free,
                    {"Достигнут максимальный уровень улучшения скорости атаки.",
                     "Недостаточно средств для покупки улучшения скорости атаки.",
                     fmt::format("Улучшение скорости атаки для питомца {} успешно куплено.", pet.NamePet())},
-                   [] { OnAttackSpeedUpgrade.Raise(); });
+                   [&pet] {
+                       pet.IncrementAttackSpeedUpgrade();
+                       OnAttackSpeedUpgrade.Raise();
+                   });
 }
 
 bool PetShop::BuyDamageUpgrade(int selectedIndex, bool free) {
     Pet& pet = Entry(selectedIndex);
-    return BuyStep(pet.DamageUpgrades(), free,
+    return BuyStep(pet.DamageUpgrades(), pet.DamageUpgradeLevel(), free,
                    {"Достигнут максимальный уровень улучшения урона.",
                     "Недостаточно средств для покупки улучшения урона.",
                     fmt::format("Улучшение урона для питомца {} успешно куплено.", pet.NamePet())},
-                   [] { OnDamageUpgrade.Raise(); });
+                   [&pet] {
+                       pet.IncrementDamageUpgrade();
+                       OnDamageUpgrade.Raise();
+                   });
 }
 
 void PetShop::SaveData() {
-    Saved().Save(SELECTION_KEY, selection);
+    Saved().Save(SELECTION_KEY, lastSelectedPet);
     for (const auto& pet : Database().Pets()) {
         Saved().Save(pet->Name(),
                      PetSaveData{pet->Unlock(), pet->AttackSpeedUpgradeLevel(), pet->DamageUpgradeLevel()});
@@ -124,7 +130,13 @@ void PetShop::LoadData() {
         pet->SetAttackSpeedUpgrade(data.attackSpeedLevel);
         pet->SetDamageUpgrade(data.damageLevel);
     }
-    RestoreSelection(Saved().Load(SELECTION_KEY, 0));
+    lastSelectedPet = OwnedSelection(Saved().Load(SELECTION_KEY, 0));
+    // Not summoned here: the hero comes with the first world.
+    for (const int premium : LockedPremiumEntries()) {
+        SetUnlockPet(premium, true);
+        lastSelectedPet = premium;
+        SaveData();
+    }
     unlockSummonPet = OwnsAny();
 }
 

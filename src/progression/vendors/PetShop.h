@@ -26,7 +26,7 @@ public:
     static void CreateTemporaryPet();
     static void DestroyPet();
 
-    int LastSelectedPet() const { return selection; }
+    int LastSelectedPet() const { return lastSelectedPet; }
     /// Summons the pet when the selection changes, or when `forcedUpdate`.
     void SetLastSelectedPet(int value, bool forcedUpdate);
     void SetUnlockPet(int index, bool value);
@@ -37,6 +37,7 @@ public:
 
     int EntryCount() const override { return Database().GetPetsAmount(); }
     Pet& Entry(int index) const override { return Database().GetPet(index); }
+    int Selection() const override { return lastSelectedPet; }
     void Select(int index) override { SetLastSelectedPet(index, false); }
 
     void SaveData() override;
@@ -49,6 +50,7 @@ private:
 
     Engine::Asset<PetsDatabase> petsDatabase;
     bool unlockSummonPet = false; ///< Some pet is owned.
+    int lastSelectedPet = 0;
 };
 
 } // namespace Skyhaul

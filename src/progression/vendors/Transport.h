@@ -25,14 +25,14 @@ public:
     const Engine::Asset<Engine::Sprite>& SpriteTransport() const { return picture; }
     const Engine::Asset<Engine::Sprite>& SpriteForButtonTransport() const { return spriteForButtonTransport; }
 
-    Ladder& SpeedUpgrades() { return speed; }
-    int UpgradeLevel() const { return speed.Level(); }
-    void SetUpgrade(int upgradeLvl) { speed.SetLevel(upgradeLvl); }
-    void InrementUpgrade() { speed.Climb(); }
+    const Ladder& SpeedUpgrades() const { return speed; }
+    int UpgradeLevel() const { return upgradeLvl; }
+    void SetUpgrade(int level) { upgradeLvl = speed.Clamp(level); }
+    void InrementUpgrade() { speed.Climb(upgradeLvl); }
 
     /// As of the last `UpdateMovementSettings`.
     const Skyhaul::MovementSettings& MovementSettings() const { return movementSettings; }
-    void UpdateMovementSettings() { movementSettings = speed.InForce().MovementSettings(); }
+    void UpdateMovementSettings() { movementSettings = speed.InForce(upgradeLvl).MovementSettings(); }
 
     void Describe(Engine::Fields& fields);
 
@@ -40,6 +40,7 @@ private:
     Engine::Asset<Engine::Sprite> spriteForButtonTransport;
     Skyhaul::MovementSettings movementSettings;
     LadderOf<SpeedTransportUpgrade> speed;
+    int upgradeLvl = 0; ///< Steps of speed bought.
 };
 
 class TransportDatabase {

@@ -18,21 +18,21 @@ void Vendor::AddCoins(int amount) {
     CurrenciesController::Instance()->Add(CurrencyType::Coin, amount);
 }
 
-bool Vendor::BuyStep(Ladder& ladder, bool free, const StepLog& log, const Orvelle::SimpleCallback& onClimbed) {
-    if (ladder.IsAtTop()) {
+bool Vendor::BuyStep(const Ladder& ladder, int level, bool free, const StepLog& log,
+                     const Orvelle::SimpleCallback& climb) {
+    if (ladder.IsAtTop(level)) {
         Log::Info("{}", log.atTop);
         return false;
     }
-    if (!free && !Pay(ladder.GetUpgradePrice(), log.tooDear)) return false;
+    if (!free && !Pay(ladder.GetUpgradePrice(level), log.tooDear)) return false;
 
-    SuccessReward(ladder, onClimbed);
+    SuccessReward(climb);
     if (!free) Log::Info("{}", log.bought);
     return true;
 }
 
-void Vendor::SuccessReward(Ladder& ladder, const Orvelle::SimpleCallback& onClimbed) {
-    ladder.Climb();
-    onClimbed();
+void Vendor::SuccessReward(const Orvelle::SimpleCallback& climb) {
+    climb();
     SaveData();
     PlayUpgradeEffect();
 }

@@ -29,8 +29,8 @@ protected:
         std::string bought;
     };
 
-    /// The one buy rule. `onClimbed` runs between the step and the save.
-    bool BuyStep(Ladder& ladder, bool free, const StepLog& log, const Orvelle::SimpleCallback& onClimbed = nullptr);
+    /// The one buy rule, for the step above `level`. `climb` raises the level, before the save.
+    bool BuyStep(const Ladder& ladder, int level, bool free, const StepLog& log, const Orvelle::SimpleCallback& climb);
 
     /// Takes the coins, or logs `tooDear`.
     static bool Pay(int price, const std::string& tooDear);
@@ -40,7 +40,7 @@ protected:
     static Engine::SaveFile& Saved();
 
 private:
-    void SuccessReward(Ladder& ladder, const Orvelle::SimpleCallback& onClimbed);
+    void SuccessReward(const Orvelle::SimpleCallback& climb);
 };
 
 } // namespace Skyhaul

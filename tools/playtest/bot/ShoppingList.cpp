@@ -24,8 +24,8 @@ using namespace Skyhaul;
 constexpr float NearlyAsGood = 1.4f;
 
 void AddStep(std::vector<Offer>& offers, const VendorPoint& stall, std::string_view button, const Ladder& ladder,
-             float reluctance, std::optional<int> entry = std::nullopt) {
-    if (!ladder.IsAtTop()) offers.push_back({&stall, button, ladder.GetUpgradePrice(), reluctance, entry});
+             int level, float reluctance, std::optional<int> entry = std::nullopt) {
+    if (!ladder.IsAtTop(level)) offers.push_back({&stall, button, ladder.GetUpgradePrice(level), reluctance, entry});
 }
 
 /// Dearer entries are better ones.
@@ -40,10 +40,10 @@ void AddBetterEntries(std::vector<Offer>& offers, const VendorPoint& stall, cons
 
 void AddArmory(std::vector<Offer>& offers, const VendorPoint& stall) {
     const Armory& armory = *Armory::Instance();
-    AddStep(offers, stall, "WeaponRow/BuyButton", armory.WeaponUpgrades(), 0.5f);
-    AddStep(offers, stall, "HeaddressRow/BuyButton", armory.HeaddressUpgrades(), 1.0f);
-    AddStep(offers, stall, "TorsoRow/BuyButton", armory.TorsoUpgrades(), 0.9f);
-    AddStep(offers, stall, "BootsRow/BuyButton", armory.BootsUpgrades(), 1.1f);
+    AddStep(offers, stall, "WeaponRow/BuyButton", armory.WeaponUpgrades(), armory.CurrentWeaponLevel(), 0.5f);
+    AddStep(offers, stall, "HeaddressRow/BuyButton", armory.HeaddressUpgrades(), armory.CurrentHeaddressLevel(), 1.0f);
+    AddStep(offers, stall, "TorsoRow/BuyButton", armory.TorsoUpgrades(), armory.CurrentTorsoLevel(), 0.9f);
+    AddStep(offers, stall, "BootsRow/BuyButton", armory.BootsUpgrades(), armory.CurrentBootsLevel(), 1.1f);
 }
 
 void AddChestMaster(std::vector<Offer>& offers, const VendorPoint& stall) {
@@ -57,16 +57,19 @@ void AddChestMaster(std::vector<Offer>& offers, const VendorPoint& stall) {
 
 void AddPetShop(std::vector<Offer>& offers, const VendorPoint& stall) {
     const PetShop& shop = *PetShop::Instance();
-    Pet& pet = shop.Entry(shop.Selection());
+    const Pet& pet = shop.Entry(shop.Selection());
     AddBetterEntries(offers, stall, shop, 0.5f);
-    AddStep(offers, stall, "DamageRow/BuyButton", pet.DamageUpgrades(), 1.2f, shop.Selection());
-    AddStep(offers, stall, "AttackSpeedRow/BuyButton", pet.AttackSpeedUpgrades(), 1.4f, shop.Selection());
+    AddStep(offers, stall, "DamageRow/BuyButton", pet.DamageUpgrades(), pet.DamageUpgradeLevel(), 1.2f,
+            shop.Selection());
+    AddStep(offers, stall, "AttackSpeedRow/BuyButton", pet.AttackSpeedUpgrades(), pet.AttackSpeedUpgradeLevel(), 1.4f,
+            shop.Selection());
 }
 
 void AddGarage(std::vector<Offer>& offers, const VendorPoint& stall) {
     const Garage& garage = *Garage::Instance();
     AddBetterEntries(offers, stall, garage, 0.6f);
-    AddStep(offers, stall, "SpeedRow/BuyButton", garage.GetCurrentTransport().SpeedUpgrades(), 1.8f,
+    const Transport& ridden = garage.GetCurrentTransport();
+    AddStep(offers, stall, "SpeedRow/BuyButton", ridden.SpeedUpgrades(), ridden.UpgradeLevel(), 1.8f,
             garage.Selection());
 }
 
@@ -80,8 +83,9 @@ std::vector<Offer> ShoppingList::Offers() const {
     std::vector<Offer> offers;
     if (!IsBuying() || !Sight::World()) return offers;
     const ZoneManager& world = *Sight::World();
-    AddStep(offers, world.GetMarketInteract(), "CapacityRow/BuyButton", Market::Instance()->MoneyCapacityUpgrades(),
-            0.7f);
+    const Market& market = *Market::Instance();
+    AddStep(offers, world.GetMarketInteract(), "CapacityRow/BuyButton", market.MoneyCapacityUpgrades(),
+            market.CurrentCapacityLevel(), 0.7f);
     if (GameController::SecondVersion())
         AddChestMaster(offers, world.GetChestMasterInteract());
     else
