@@ -9,6 +9,7 @@
 #include "framework/audio/AudioController.h"
 #include "gameplay/zones/Zone.h"
 #include "gameplay/zones/ZoneManager.h"
+#include "monetisation/services/local/LocalServices.h"
 #include "shell/levels/LevelController.h"
 #include "shell/save/SaveController.h"
 #include "shell/settings/Settings.h"
@@ -52,6 +53,19 @@ TEST(SettingsPanel, StoredVolumesAreClamped) {
     GameStage game({.saved = {{"Settings.Data", R"({"musicValue": 7, "soundsValue": -3})"}}});
     ASSERT_TRUE(SaveController::Instance()->SaveAllData());
     EXPECT_THAT(game.data.Read("save.json"), testing::ContainsRegex(R"("musicValue": 1\.0,\s*"soundsValue": 0\.0)"));
+}
+
+TEST(SettingsPanel, OffersTheConsentDialogOnlyWhereItIsAsked) {
+    for (const bool asked : {false, true}) {
+        GameStage game(
+            {.prepare = [asked] { LocalServices::Current().adverts.conditions.regionRequiresConsent = asked; }});
+        game.Tap("SettingsButton");
+        const Engine::SceneObject* button = GameStage::TryFind("SettingsPanel/ConsentButton");
+        ASSERT_EQ(button != nullptr, asked);
+        if (!asked) continue;
+        ASSERT_TRUE(game.Tap("SettingsPanel/ConsentButton"));
+        EXPECT_TRUE(GameStage::TryFind("HouseConsent"));
+    }
 }
 
 bool IsAskedOnLeavingTheFirstZone(GameStage& game) {
