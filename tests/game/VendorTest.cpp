@@ -1,6 +1,11 @@
 #include "Shopping.h"
+#include "engine/content/Template.h"
 #include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/CharacterInteraction.h"
+#include "gameplay/pets/CharacterPetBase.h"
+#include "monetisation/boosts/TemporaryItemHandlers.h"
+#include "monetisation/boosts/TemporaryItemManager.h"
+#include "progression/panels/EntryPicker.h"
 #include "progression/tutorial/Training.h"
 #include "progression/vendors/Armory.h"
 #include "progression/vendors/Garage.h"
@@ -109,6 +114,26 @@ TEST(Vendors, TakeOnlySoundValuesFromADamagedSave) {
         EXPECT_EQ(pet.AttackSpeedUpgradeLevel(), 0);
         EXPECT_EQ(pet.DamageUpgradeLevel(), pet.DamageUpgrades().Count());
     }
+}
+
+TEST(PetShop, LeavesTheBoostPetAtTheHerosSideUntilItsTimeIsUpAndThenBringsTheNewOne) {
+    GameStage game;
+    const auto companion = [] { return GameStage::Hero().SummonedPet()->Object().Name(); };
+    TemporaryItemManager::Instance()->PetHandler().GiveReward();
+    game.Step();
+    const std::string boost = companion();
+
+    PetShop::AddCoins(PetShop::Instance()->Entry(0).Price());
+    Visit(game, "PetShop");
+    ASSERT_TRUE(game.Tap(game.Find<EntryPicker>("Picker").EntryButton(0).Object()));
+    ASSERT_TRUE(game.Tap("SelectButton"));
+    EXPECT_EQ(PetShop::Instance()->LastSelectedPet(), 0);
+    EXPECT_EQ(companion(), boost);
+
+    ASSERT_TRUE(game.Tap("PetShopPanel/CloseButton"));
+    game.Run(91.0f);
+    EXPECT_EQ(companion(), PetShop::Instance()->Entry(0).PrefabPet()->Name());
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
 }
 
 TEST(VendorLessons, AreAllPaidForByTheFirstHaul) {
