@@ -1,3 +1,4 @@
+#include "game/GearStage.h"
 #include "game_support/GameStage.h"
 
 #include "engine/audio/AudioMixer.h"
@@ -92,6 +93,21 @@ TEST(RateUs, ANoHoldsForThreeDaysAndAYesForGood) {
     EXPECT_THAT(game.Events("rate_us"), ElementsAre(HasSubstr(R"("rate_result":1)"), HasSubstr(R"("rate_result":5)")));
 }
 
+TEST(RateUs, AYesFromTheSettingsEndsThePromptBeforeItWasAsked) {
+    GameStage game({.tutorial = Testing::TutorialBefore(TrainingType::RESCUE_HOSTAGE)});
+    game.Tap("SettingsButton");
+    ASSERT_TRUE(game.Tap("SettingsPanel/RateButton"));
+    EXPECT_FALSE(GameStage::TryFind("SettingsPanel/RateButton"));
+    EXPECT_THAT(game.platform.openedUrls, ElementsAre(HasSubstr("/store/apps/details?id=")));
+    game.Tap("SettingsPanel/CloseButton");
+    EXPECT_FALSE(IsAskedOnLeavingTheFirstZone(game));
+
+    game.Restart();
+    game.Tap("SettingsButton");
+    EXPECT_FALSE(GameStage::TryFind("SettingsPanel/RateButton"));
+    EXPECT_THAT(game.Events("rate_us"), ElementsAre(HasSubstr(R"("rate_result":5)")));
+}
+
 TEST(CheatMenu, AddsOnlyPositiveWholeAmounts) {
     GameStage game({.cheatMenu = true});
     game.Tap("CheatButton");
@@ -120,6 +136,22 @@ TEST(CheatMenu, SwitchesAdvertsAndTheInterfaceAndTeleports) {
         game.Tap("CheatPanel/CloseButton");
         EXPECT_EQ(settingsButton.IsReachable(), !hidden);
     }
+}
+
+TEST(CheatMenu, ForcesTheRarityOfTheNextChestUntilSetBack) {
+    Testing::GearStage game({.keys = 1, .cheatMenu = true});
+    game.Tap("CheatButton");
+    game.Tap("SetRarityGoldButton");
+    EXPECT_EQ(game.TextOf("ForcedRarity"), "GOLD");
+    game.Tap("SetRarityBlueButton");
+    game.Tap("CheatPanel/CloseButton");
+    game.VisitChestMaster();
+    game.OpenChest();
+    EXPECT_EQ(game.Opener().LastGeneratedItem().Rarity, Rarity::Blue);
+    ASSERT_TRUE(game.Tap("EquipButton"));
+    game.Tap("CheatButton");
+    game.Tap("SetRarityDefaultButton");
+    EXPECT_EQ(game.TextOf("ForcedRarity"), "DEFAULT");
 }
 
 TEST(Hotkeys, HoldTimeAndLeaveProgressAlone) {
