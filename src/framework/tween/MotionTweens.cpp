@@ -63,7 +63,7 @@ public:
           toTransform(&followed) {}
 
 private:
-    bool Validate() const override { return PropertyCase::Validate() && toTransform; }
+    bool Validate() const override { return toTransform; }
     void DefaultComplete() override { Apply(toTransform->Position()); }
 
     void Invoke(float deltaTime) override {
@@ -81,7 +81,7 @@ public:
           speed(itsSpeed) {}
 
 private:
-    bool Validate() const override { return TargetedCase::Validate() && target; }
+    bool Validate() const override { return target; }
     void DefaultComplete() override { tweenObject.SetPosition(target->Position()); }
 
     void Invoke(float deltaTime) override {

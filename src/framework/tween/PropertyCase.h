@@ -36,14 +36,9 @@ struct Channel {
 template <class T>
 class TargetedCase : public TweenCase {
 protected:
-    explicit TargetedCase(T& target) : tweenObject(target), parentObject(&target.Object()) {}
-
-    bool Validate() const override { return parentObject; }
+    explicit TargetedCase(T& target) : tweenObject(target) { SetParentObject(target.Object()); }
 
     T& tweenObject;
-
-private:
-    Engine::Ref<Engine::SceneObject> parentObject;
 };
 
 template <class T, class V>

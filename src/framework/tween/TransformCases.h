@@ -39,7 +39,7 @@ public:
     using PropertyCase::PropertyCase;
 
 private:
-    bool Validate() const override { return PropertyCase::Validate() && tweenObject.Object().IsActive(); }
+    bool Validate() const override { return tweenObject.Object().IsActive(); }
 };
 
 /// Spins by `rotationVector` degrees a second. No builder makes it.

@@ -1,6 +1,7 @@
 #include "framework/tween/TweenCase.h"
 
 #include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenList.h"
 
@@ -31,6 +32,11 @@ TweenHandle TweenCase::Pause() {
 TweenHandle TweenCase::Resume() {
     isPaused = false;
     return shared_from_this();
+}
+
+void TweenCase::SetParentObject(const Engine::SceneObject& object) {
+    parentObject = &object;
+    hasParentObject = true;
 }
 
 TweenHandle TweenCase::SetDelay(float newDelay) {

@@ -3,9 +3,14 @@
 #include "engine/core/Callback.h"
 #include "framework/tween/Ease.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Orvelle {
 
@@ -57,7 +62,7 @@ public:
     void NextState(float deltaTime) {
         const float next = state + deltaTime / duration;
         if (next < 1.0f) { // Not so for a zero duration, not even on a zero delta.
-            state = next > 0.0f ? next : 0.0f;
+            state = std::max(next, 0.0f);
             return;
         }
         state = 1.0f;
@@ -71,6 +76,7 @@ public:
 
 protected:
     float EasedState() const { return Interpolate(state); }
+    void SetParentObject(const Engine::SceneObject& object); ///< The object that the case dies with.
 
     float duration = 0.0f; ///< Seconds.
     float state = 0.0f;    ///< Linear progress, 0 to 1.
@@ -79,7 +85,9 @@ protected:
 private:
     friend class TweenList;
 
-    virtual bool Validate() const { return true; } ///< False kills the case, silently.
+    /// False kills the case, silently. Inline, as the engine asks it of every running case in every step.
+    bool IsValid() const { return (!hasParentObject || parentObject) && Validate(); }
+    virtual bool Validate() const { return true; } ///< What else a case needs, once its object is known to exist.
     virtual void Invoke(float /*deltaTime*/) {}
     virtual void DefaultComplete() {}
 
@@ -104,6 +112,8 @@ private:
     bool isCompleted = false;
     bool isKilling = false;
     const Ease::IEasingFunction* easeFunction = &Ease::GetFunction(Ease::Type::Linear);
+    Engine::Ref<const Engine::SceneObject> parentObject;
+    bool hasParentObject = false;
     std::unique_ptr<AnimationCurveEasingFunction> ownEasing;
     std::vector<TweenCallback> onCompleteCallback;
 };

@@ -61,7 +61,7 @@ void TweenList::Step() {
     for (int index = 0; index < tweensCount; ++index) { // Cases started on the way are stepped too.
         TweenCase* tween = tweens[static_cast<std::size_t>(index)].get();
         if (!tween) continue;
-        if (!tween->Validate()) tween->Kill();
+        if (!tween->IsValid()) tween->Kill();
         if (!tween->isActive || tween->isPaused || (timeStands && !tween->isUnscaled)) continue;
         tween->Step(tween->isUnscaled ? unscaledDelta : delta);
     }
