@@ -6,6 +6,7 @@
 #include "shell/levels/LevelController.h"
 #include "shell/levels/LevelsDatabase.h"
 #include "shell/levels/NavMeshController.h"
+#include "shell/settings/Settings.h"
 #include "shell/startup/GameController.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,17 @@ TEST(PlayCamera, ANewShakeReplacesTheRunningOne) {
     EXPECT_FLOAT_EQ(camera.Noise().amplitudeGain, 6.0f);
     game.Run(0.6f);
     EXPECT_EQ(camera.Noise().amplitudeGain, 0.0f);
+}
+
+TEST(PlayCamera, ANewShakeWithTheSettingOffLeavesTheRunningOneAlone) {
+    GameStage game;
+    VirtualCameraCase& camera = CameraController::GetCamera(CameraType::GAME);
+    camera.Shake(0.5f, 0.1f, 0.5f, 1.0f);
+    game.Run(0.25f);
+    game.Find<Settings>("Settings").ChangeScreenshake();
+    camera.Shake(0.1f, 0.1f, 1.0f, 3.0f);
+    game.Run(0.5f);
+    EXPECT_FLOAT_EQ(camera.Noise().amplitudeGain, 2.0f);
 }
 
 } // namespace

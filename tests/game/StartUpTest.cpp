@@ -35,6 +35,7 @@ TEST(StartUp, BringsAFreshInstallToPlayInBothModesWithoutComplaint) {
         GameStage game({.secondVersion = secondVersion, .writeSave = false});
         EXPECT_TRUE(game.WalkTo({0.0f, 0.0f, 6.0f}));
         EXPECT_THAT(game.Events("level_start"), testing::ElementsAre(testing::HasSubstr(R"("level_name":"World 1")")));
+        game.Restart(); // From the save that it wrote itself.
         EXPECT_EQ(game.log.Problems(), "");
     }
 }
