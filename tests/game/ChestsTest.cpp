@@ -73,6 +73,19 @@ TEST(Chests, AskBeforeTheBetterItemIsLostAndPayForWhatIsBroken) {
     }
 }
 
+TEST(Chests, PayForTheUpgradeWithTheCoinsOfABreakAsTheyArrive) {
+    GearStage game({.coins = 30, .keys = 1});
+    game.WearFullSet(900);
+    game.Opener().SetCheatRarity(CheatRarity::Legendary);
+    game.VisitChestMaster();
+    game.OpenChest();
+    ASSERT_TRUE(game.Tap("DropButton"));
+    EXPECT_FALSE(game.Tap("UpgradeButton"));
+    game.Run(CoinFlightSeconds);
+    ASSERT_TRUE(game.Tap("UpgradeButton"));
+    EXPECT_FALSE(game.DropChance().Interactable());
+}
+
 TEST(Chests, LoseNoCoinWhenOneBreakOvertakesAnother) {
     GearStage game;
     const auto& from = game.Find<Engine::RectTransform>("InventoryButton");

@@ -36,6 +36,7 @@ void ChestMasterPanel::Initialise(InteractBase& interactBase) {
     chestButton->OnClick.Add(this, &ChestMasterPanel::OnClickedChest);
     Govern(*chestButton);
     for (Engine::Button* button : _dropChanceUI->Buttons()) Govern(*button);
+    CurrenciesController::Instance()->OnCurrencyChanged.Add(this, &ChestMasterPanel::OnCurrencyChanged);
 }
 
 void ChestMasterPanel::Activate() {
@@ -64,14 +65,23 @@ void ChestMasterPanel::UpdateChestInteractable() {
 void ChestMasterPanel::OnClickedChest() {
     if (!_chestMaster->OnClickChestButton()) return;
     ToggleButtons(false);
+    opening = true;
     _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Add(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
 }
 
 void ChestMasterPanel::OnLootBoxAnimationOnEnded() {
     _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Remove(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);
+    opening = false;
     ToggleButtons(true);
     _dropChanceUI->UpdateInterface(); // The upgrade stays barred while it cannot be paid for.
     UpdateChestInteractable();
+}
+
+/// The coins of a broken item arrive while the panel is open, and may pay for the upgrade. The lesson keeps its bars.
+void ChestMasterPanel::OnCurrencyChanged(CurrencyType type, int /*amount*/) {
+    if (type == CurrencyType::Coin && !opening && IsLearnt(TrainingType::ARMORY_UPGRADE)) {
+        _dropChanceUI->UpdateInterface();
+    }
 }
 
 /// A step whose button is hidden is passed over, for the close button is barred until the lesson ends.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/panels/PointPanel.h"
+#include "shell/wallet/CurrencyType.h"
 
 namespace Engine {
 class Text;
@@ -33,6 +34,7 @@ private:
     void UpdateChestInteractable();
     void OnClickedChest();
     void OnLootBoxAnimationOnEnded();
+    void OnCurrencyChanged(CurrencyType type, int amount);
 
     // The lesson, in its order.
     void ResumeLesson();
@@ -51,6 +53,7 @@ private:
     Engine::Ref<Engine::Button> chestButton;
 
     Engine::Ref<ChestMaster> _chestMaster;
+    bool opening = false; ///< A chest's animation holds the buttons.
 };
 
 } // namespace Skyhaul
