@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 namespace Orvelle {
 
 void GlobalTimerTick::Describe(Engine::Fields& fields) {

@@ -48,7 +48,7 @@ inline std::string PuppetModel() {
         const auto bits = static_cast<std::uint32_t>(value);
         return std::string(reinterpret_cast<const char*>(&bits), sizeof bits);
     };
-    const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof numbers) + std::string("BIN", 4) +
+    const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof numbers) + std::string("BIN\0", 4) +
                                std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
     return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
 }

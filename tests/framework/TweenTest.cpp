@@ -7,6 +7,8 @@
 #include "framework/tween/TweenCaseCollection.h"
 #include "framework/tween/TweenList.h"
 
+#include <fmt/core.h>
+
 namespace Orvelle {
 namespace {
 
@@ -59,6 +61,7 @@ TEST_F(Tweens, ADelayedMoveStartsFromWhereTheObjectWasWhenItWasBuilt) {
 TEST_F(Tweens, KilledCasesLeaveAndTheRestKeepTheirOrder) {
     std::vector<int> order;
     std::vector<TweenHandle> calls;
+    calls.reserve(301);
     for (int number = 0; number < 301; ++number) {
         calls.push_back(Tween::DelayedCall(0.1f, [&, number] { order.push_back(number); }));
     }

@@ -4,6 +4,7 @@
 #include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/ExperienceSystem.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Skyhaul {

@@ -18,6 +18,7 @@
 #include "gameplay/weapons/BaseGunBehaviour.h"
 #include "gameplay/weapons/WeaponData.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace Skyhaul {

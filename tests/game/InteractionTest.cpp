@@ -8,6 +8,7 @@
 #include "gameplay/character/IInteractable.h"
 #include "gameplay/zones/MoneyPack.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Skyhaul {

@@ -3,6 +3,7 @@
 #include "game_support/GameStage.h"
 #include "shell/startup/GameController.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "progression/panels/UpgradeUI.h"
 #include "shell/wallet/CurrenciesController.h"
 
+#include <fmt/core.h>
+
 namespace Testing {
 namespace {
 

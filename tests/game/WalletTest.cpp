@@ -6,6 +6,7 @@
 #include "shell/save/SaveController.h"
 #include "shell/wallet/CurrenciesController.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace {

@@ -139,6 +139,7 @@ TEST_F(Weapons, ABoltThatMissesItsNextTargetStillEnds) {
 TEST_F(Weapons, AGrenadeHurtsFiveOfACrowd) {
     Arm("grenade_launcher");
     std::vector<const BaseEnemyBehaviour*> crowd;
+    crowd.reserve(7);
     for (int index = 0; index < 7; ++index) crowd.push_back(&Dummy(0.0f, 6.0f + 0.1f * static_cast<float>(index)));
     ASSERT_TRUE(RunUntilHurt(*crowd.front()));
     EXPECT_EQ(std::ranges::count_if(crowd, [](const auto* enemy) { return Wounds(*enemy) > 0.0f; }), 5);

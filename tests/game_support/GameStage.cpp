@@ -14,6 +14,8 @@
 #include "shell/levels/NavMeshController.h"
 #include "shell/wallet/CurrenciesController.h"
 
+#include <algorithm>
+#include <fmt/core.h>
 #include <fstream>
 
 namespace Testing {

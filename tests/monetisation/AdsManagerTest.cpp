@@ -7,6 +7,7 @@
 #include "monetisation/ads/house/HouseConsentDialog.h"
 #include "support/LoopbackServer.h"
 
+#include <fmt/core.h>
 #include <thread>
 
 namespace BrevantaAds {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/core.h>
 #include <sstream>
 
 namespace Testing {

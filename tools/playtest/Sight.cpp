@@ -15,6 +15,8 @@
 #include "shell/levels/LevelController.h"
 #include "shell/popups/UIFactory.h"
 
+#include <fmt/core.h>
+
 namespace Playtest::Sight {
 
 using namespace Engine;

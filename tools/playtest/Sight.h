@@ -4,6 +4,7 @@
 #include "gameplay/character/CharacterBehaviour.h"
 #include "shell/popups/PopupsName.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 

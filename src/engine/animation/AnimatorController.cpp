@@ -3,6 +3,8 @@
 #include "engine/animation/StateGraphReader.h"
 #include "engine/content/Fields.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void AnimatorController::Describe(Fields& fields) {

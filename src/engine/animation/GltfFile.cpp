@@ -114,7 +114,7 @@ std::vector<Value> ReadList(const tinygltf::Model& file, int index) {
         static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)));
     const std::size_t size = width * numberSize;
     const std::size_t stride = std::max(view.byteStride, size);
-    Require(width <= sizeof(Value) / sizeof(float) && !accessor.sparse.isSparse, "an accessor is of the wrong type");
+    Require(width * sizeof(float) <= sizeof(Value) && !accessor.sparse.isSparse, "an accessor is of the wrong type");
     Require(view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset &&
                 accessor.count > 0 && accessor.count <= view.byteLength && accessor.byteOffset <= view.byteLength &&
                 (accessor.count - 1) * stride + size <= view.byteLength - accessor.byteOffset,

@@ -7,9 +7,10 @@
 namespace Engine {
 
 Asset<AudioMixerGroup> AudioMixerGroup::Load(const std::string& name) {
-    const std::string mixerName = name.substr(0, name.find('#'));
+    const std::size_t hash = name.find('#');
+    const std::string mixerName = name.substr(0, hash);
     for (const auto& [groupName, group] : LoadAsset<AudioMixer>(mixerName)->groups) {
-        if (name == mixerName + '#' + groupName) return group;
+        if (hash != std::string::npos && name.compare(hash + 1, std::string::npos, groupName) == 0) return group;
     }
     throw ContentError(mixerName + ".json", "there is no group \"" + name + '"');
 }

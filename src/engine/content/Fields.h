@@ -119,7 +119,7 @@ Asset<T> LoadAsset(const std::string& name) {
         return loaded[name] = T::Load(name);
     } else {
         const Value source = Value::OfFile(name);
-        const auto record = loaded[name] = std::make_shared<T>(); // Listed first: what it refers to may refer back.
+        auto record = loaded[name] = std::make_shared<T>(); // Listed first: what it refers to may refer back.
         if constexpr (std::is_base_of_v<NamedAsset, T>) record->NameAfter(name);
         Read(source, *record);
         return record;

@@ -4,6 +4,8 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

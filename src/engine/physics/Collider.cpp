@@ -5,6 +5,8 @@
 #include "engine/physics/TriangleMesh.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

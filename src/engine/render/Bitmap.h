@@ -34,8 +34,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color32& At(int x, int y) { return pixels[Index(x, y)]; }
+    Color32 At(int x, int y) const { return pixels[Index(x, y)]; }
     /// Copies `source`, which must fit, to put its top left corner at (x, y).
     void Paste(const Bitmap& source, int x, int y);
     Bitmap Cropped(const PixelArea& area) const;
@@ -43,6 +43,11 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 } // namespace Engine

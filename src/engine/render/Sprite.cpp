@@ -14,7 +14,7 @@ struct SpriteBorders {
 } // namespace
 
 Asset<Sprite> Sprite::Load(const std::string& name) {
-    const auto sprite = std::make_shared<Sprite>(Sprite{name, LoadAsset<Texture>(name)});
+    auto sprite = std::make_shared<Sprite>(Sprite{name, LoadAsset<Texture>(name)});
     const auto& borders = LoadAsset<SpriteBorders>("sprites/borders")->byName;
     if (const auto found = borders.find(name); found != borders.end()) sprite->border = found->second;
     return sprite;

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "framework/pools/PoolManager.h"
 
+#include <algorithm>
+
 namespace Orvelle {
 
 using Engine::SceneObject;

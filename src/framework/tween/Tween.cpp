@@ -3,6 +3,8 @@
 #include "framework/tween/TweenCaseCollection.h"
 #include "framework/tween/TweenList.h"
 
+#include <algorithm>
+
 namespace Orvelle {
 namespace {
 

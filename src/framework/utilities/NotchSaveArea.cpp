@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Orvelle {
 
 namespace Screen = Engine::Screen;

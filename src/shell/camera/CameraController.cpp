@@ -7,6 +7,8 @@
 #include "engine/scene/Time.h"
 #include "gameplay/enemies/BaseEnemyBehaviour.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 namespace {
 

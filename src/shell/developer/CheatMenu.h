@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Engine {
 class Button;
 class Canvas;

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "shell/wallet/CurrenciesController.h"
 
+#include <fmt/core.h>
+
 namespace Skyhaul {
 
 void CurrenciesPageUI::Describe(Engine::Fields& fields) {

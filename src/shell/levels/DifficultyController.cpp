@@ -3,6 +3,8 @@
 #include "engine/core/PerRun.h"
 #include "shell/startup/GameController.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 
 void Prefabs::Describe(Engine::Fields& fields) {

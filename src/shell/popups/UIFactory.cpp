@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "shell/popups/Prefabs.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "progression/panels/EntryPicker.h"
 #include "shell/startup/GameController.h"
 
+#include <algorithm>
+
 namespace Playtest {
 namespace {
 

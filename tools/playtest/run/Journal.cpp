@@ -7,6 +7,7 @@
 #include "playtest/Sight.h"
 #include "shell/levels/LevelController.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 namespace Playtest {

@@ -7,6 +7,7 @@
 #include "shell/levels/LevelController.h"
 
 #include <filesystem>
+#include <fmt/core.h>
 
 namespace Playtest {
 namespace {

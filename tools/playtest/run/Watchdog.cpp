@@ -4,6 +4,8 @@
 #include "game_support/GameStage.h"
 #include "playtest/Sight.h"
 
+#include <fmt/core.h>
+
 namespace Playtest {
 namespace {
 

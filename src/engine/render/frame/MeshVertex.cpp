@@ -32,7 +32,7 @@ Color32 Encode(const Color& linear) {
         return encoded;
     }();
     const auto encode = [](float value) {
-        return table[value > 0.0f ? static_cast<std::size_t>(std::min(value, 1.0f) * 4095.0f + 0.5f) : 0];
+        return table[value > 0.0f ? static_cast<std::size_t>(std::lround(std::min(value, 1.0f) * 4095.0f)) : 0];
     };
     return ToColor32({encode(linear.r), encode(linear.g), encode(linear.b), linear.a});
 }

@@ -4,7 +4,7 @@
 #include "gameplay/enemies/kinds/RangeEnemy.h"
 
 namespace Engine {
-class AnimatorController;
+struct AnimatorController;
 }
 
 namespace Skyhaul {
