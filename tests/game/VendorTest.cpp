@@ -1,4 +1,5 @@
 #include "Shopping.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Template.h"
 #include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/CharacterInteraction.h"
@@ -62,6 +63,23 @@ TEST(Stalls, ShowNoPadWhereTheBalanceModeHasNoUseForThem) {
         EXPECT_TRUE(game.Hero().IsActive());
         EXPECT_FALSE(game.TryFind(closed + "/Pad"));
         EXPECT_TRUE(game.TryFind(open + "/Pad"));
+    }
+}
+
+TEST(Vendors, RefuseTwoEntriesUnderOneSaveKey) {
+    struct Database {
+        std::string file;
+        std::string list;
+        std::string entry;
+    };
+    for (const Database& database : {Database{"tuning/pets/database", "pets", "tuning/pets/pet_pup"},
+                                     {"tuning/vehicles/database", "transports", "tuning/vehicles/vehicle_board"}}) {
+        const std::string twice = fmt::format(R"({{"{0}": ["{1}", "{1}"]}})", database.list, database.entry);
+        const auto start = [&] {
+            GameStage game({.prepare = [&] { Engine::ContentFiles::Provide(database.file + ".json", twice); }});
+        };
+        EXPECT_THAT(start, testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("save keys")))
+            << database.file;
     }
 }
 

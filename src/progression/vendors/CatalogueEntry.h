@@ -2,6 +2,9 @@
 
 #include "engine/content/Asset.h"
 
+#include <set>
+#include <vector>
+
 namespace Engine {
 class Fields;
 class Template;
@@ -34,5 +37,15 @@ private:
     bool isPremium = false;
     bool unlock = false;
 };
+
+/// Whether no two entries share a name, and so a save key.
+template <class Entry>
+bool HaveOwnNames(const std::vector<Engine::Asset<Entry>>& entries) {
+    std::set<std::string> names;
+    for (const auto& entry : entries) {
+        if (!names.insert(entry->Name()).second) return false;
+    }
+    return true;
+}
 
 } // namespace Skyhaul

@@ -30,6 +30,7 @@ void Pet::Describe(Engine::Fields& fields) {
 void PetsDatabase::Describe(Engine::Fields& fields) {
     fields("pets", pets);
     fields.Check(!pets.empty(), "at least one pet");
+    fields.Check(HaveOwnNames(pets), "pets of different names, which are their save keys");
 }
 
 } // namespace Skyhaul

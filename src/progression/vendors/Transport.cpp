@@ -24,6 +24,7 @@ void Transport::Describe(Engine::Fields& fields) {
 void TransportDatabase::Describe(Engine::Fields& fields) {
     fields("transports", transports);
     fields.Check(!transports.empty(), "at least one vehicle");
+    fields.Check(HaveOwnNames(transports), "vehicles of different names, which are their save keys");
 }
 
 } // namespace Skyhaul
