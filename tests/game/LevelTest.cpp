@@ -96,6 +96,28 @@ TEST(NavMesh, RequestsDuringARebuildShareOneMoreAndAnUnloadDropsThem) {
     EXPECT_EQ(story, "|");
 }
 
+TEST(NavMesh, AForcedActivationServesTheQueueAtOnceAndDropsTheRunningRebuild) {
+    struct Agent final : Engine::Referent, INavMeshAgent {
+        void OnNavMeshUpdated() override { ++served; }
+        int served = 0;
+    } agent;
+    GameStage game({.waitForPlay = false});
+    ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Step 7:") > 0; }, 5.0f));
+    ASSERT_FALSE(NavMeshController::IsNavMeshCalculated());
+    NavMeshController::InvokeOrSubscribe(agent);
+
+    NavMeshController::ForceActivation();
+    EXPECT_EQ(agent.served, 1);
+    EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
+    game.Run(2.0f);
+    EXPECT_EQ(agent.served, 1);
+    EXPECT_TRUE(game.Events("level_start").empty()) << "the rebuild's callback starts play";
+
+    NavMeshController::RecalculateNavMesh();
+    game.Run(1.0f);
+    EXPECT_EQ(agent.served, 2);
+}
+
 TEST(PlayCamera, LeadsItsTargetAndOnlyItStopsAtTheFarEnd) {
     GameStage game;
     Engine::Transform& target = Engine::SceneObject::Create("Target").GetTransform();
