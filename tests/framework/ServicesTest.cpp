@@ -3,12 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/platform/Application.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "framework/audio/AudioController.h"
 #include "framework/effects/FloatingTextBehaviour.h"
 #include "framework/effects/FloatingTextController.h"
 #include "framework/effects/ParticlesController.h"
 #include "framework/pools/PoolManager.h"
+#include "framework/tween/Tween.h"
 
 namespace Orvelle {
 namespace {
@@ -99,6 +101,21 @@ TEST_F(Services, TheTickRunsLatestFirstAndSurvivesUnregistering) {
     for (const int index : {0, 1, 2, 0}) timer.RegisterTimer({&owners[index], &Ticked::Tick});
     stage.Run(3.1f);
     EXPECT_EQ(calls, "CBACC");
+}
+
+TEST_F(Services, TheScreenIsSetAtEveryStartAndTheRestOnlyOnce) {
+    services->GetComponent<Initialiser>()->Initialise();
+    EXPECT_EQ(services->GetComponentsInChildren<Tween>().size(), 1);
+    EXPECT_EQ(stage.log.Count("Module already exists"), 0);
+    EXPECT_TRUE(stage.platform.screenKeptAwake);
+
+    const std::vector<std::tuple<bool, float, int>> cases = {
+        {true, 90.0f, 90}, {true, 59.94f, 60}, {true, 119.88f, 120}, {true, 0.0f, 60}, {false, 90.0f, 60}};
+    for (const auto& [automatic, refreshRate, frameRate] : cases) {
+        stage.platform.refreshRate = refreshRate;
+        ScreenSettings{.setFrameRateAutomatically = automatic}.Initialise();
+        EXPECT_EQ(Engine::Application::TargetFrameRate(), frameRate) << refreshRate;
+    }
 }
 
 TEST_F(Services, AFifthSoundTakesTheOldestHandOutAndLeavesTheMusic) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Names.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
+#include "framework/tween/CanvasTweens.h"
 #include "framework/tween/TransformTweens.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenCaseCollection.h"
@@ -158,6 +160,32 @@ TEST_F(Tweens, AGroundMoveLeavesTheHeightToOthersAndAPulseEndsSmall) {
     stage.Step(16);
     EXPECT_EQ(walker.Position(), Vec3(2, 3, 4));
     EXPECT_EQ(pulser.LocalScale(), Engine::One);
+}
+
+TEST_F(Tweens, RampsSizesAndFollowersTakeTheirWorkedSteps) {
+    constexpr float FourFrames = 4.0f / Engine::SilentPlatform::FrameRate;
+    std::vector<float> ramp;
+    std::vector<float> sizes;
+    std::vector<float> followed;
+    std::vector<bool> following;
+    Tween::DoFloat(0.0f, 10.0f, FourFrames, [&](float value) { ramp.push_back(value); });
+    auto& label = Engine::SceneObject::Create("Label").AddComponent<Engine::Text>();
+    label.SetFontSize(10.0f);
+    DOFontSize(label, 13, FourFrames);
+    Engine::Transform& follower = NewTransform();
+    Engine::Transform& leader = NewTransform();
+    leader.SetPosition({1, 0, 0});
+    const TweenHandle follow = DoFollow(follower, leader, 30.0f, 0.0f, 0.0f);
+    for (int frame = 0; frame < 4; ++frame) {
+        stage.Step();
+        sizes.push_back(label.FontSize());
+        followed.push_back(follower.Position().x);
+        following.push_back(follow->IsActive());
+    }
+    EXPECT_THAT(ramp, ElementsAre(2.5f, 5.0f, 7.5f, 10.0f, 10.0f));
+    EXPECT_THAT(sizes, ElementsAre(10.0f, 11.0f, 12.0f, 13.0f));
+    EXPECT_THAT(followed, ElementsAre(0.5f, 1.0f, 1.0f, 1.0f));
+    EXPECT_THAT(following, ElementsAre(true, false, false, false));
 }
 
 TEST_F(Tweens, ASceneTweenLoopsAsAuthored) {
