@@ -46,11 +46,18 @@ TEST(Boosts, AreOfferedInTurnOnceTheHostageIsFreeAndNoPopupIsOpen) {
     EXPECT_THAT(LyingDrops(), UnorderedElementsAre(DropableItemType::Pet, DropableItemType::TeslaWeapon));
 }
 
-TEST(Boosts, ARunningOneIsPassedOver) {
-    GameStage game;
-    TemporaryItemManager::Instance()->PetHandler().GiveReward();
-    game.Run(2.1f * Turn);
-    EXPECT_THAT(LyingDrops(), UnorderedElementsAre(DropableItemType::TeslaWeapon));
+TEST(Boosts, RunningOnesArePassedOver) {
+    for (const bool both : {false, true}) {
+        GameStage game;
+        TemporaryItemManager::Instance()->PetHandler().GiveReward();
+        if (both) TemporaryItemManager::Instance()->WeaponHandler().GiveReward();
+        game.Run(2.1f * Turn);
+        if (both) {
+            EXPECT_THAT(LyingDrops(), IsEmpty());
+        } else {
+            EXPECT_THAT(LyingDrops(), UnorderedElementsAre(DropableItemType::TeslaWeapon));
+        }
+    }
 }
 
 TEST(Boosts, OutlastAWorldChangeAndThenGiveBackTheHerosOwn) {
