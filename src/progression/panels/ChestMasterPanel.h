@@ -3,6 +3,8 @@
 #include "progression/panels/PointPanel.h"
 #include "shell/wallet/CurrencyType.h"
 
+#include <utility>
+
 namespace Engine {
 class Text;
 }
