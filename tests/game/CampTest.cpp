@@ -59,7 +59,8 @@ TEST(Camps, GatherWhatTheZoneYieldsAndHandItOver) {
     EXPECT_GE(Camp().StoredKeyAmount(), 1);
 
     game.Carried().SetAvailableSlots(10);
-    game.PlaceHero(game.PlaceOf(Camp()));
+    game.PlaceHero(game.PlaceOf(Camp()) - Engine::Forward * 2.5f);
+    ASSERT_TRUE(game.WalkTo(game.PlaceOf(Camp())));
     game.Run(0.9f);
     EXPECT_EQ(game.Carried().GetCurrentTowerSlotIndex(), 10);
     EXPECT_EQ(Camp().StoredMoneyAmount(), wads - 10);

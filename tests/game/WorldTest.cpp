@@ -1,12 +1,21 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "game/ZoneStage.h"
+#include "gameplay/enemies/bosses/MeleeBoss.h"
+#include "gameplay/enemies/bosses/RangeBoss.h"
 #include "gameplay/zones/ExitZone.h"
 #include "gameplay/zones/HostageZone.h"
 #include "gameplay/zones/MoneyPack.h"
 #include "gameplay/zones/SafeZone.h"
+#include "progression/vendors/points/InteractArmory.h"
 #include "progression/vendors/points/InteractBase.h"
+#include "progression/vendors/points/InteractChestMaster.h"
+#include "progression/vendors/points/InteractGarage.h"
+#include "progression/vendors/points/InteractMarket.h"
+#include "progression/vendors/points/InteractPetShop.h"
 
+#include <optional>
 #include <set>
+#include <typeinfo>
 
 namespace Skyhaul {
 namespace {
@@ -50,9 +59,13 @@ TEST_P(EveryWorld, FollowsTheAuthoringRules) {
         for (const auto* enemy : All<BaseEnemyBehaviour>(zone))
             EXPECT_TRUE(Holds(zone.ZoneCollider(), game.PlaceOf(*enemy)));
     }
+    for (auto* pack : All<MoneyPack>(game.World())) {
+        pack->ActivatePack();
+        EXPECT_EQ(pack->GetActiveChildCount(), MoneyPack::WadsPerPack) << game.PlaceOf(*pack).z;
+    }
     EXPECT_GE(All<MoneyPack>(game.Zone(0)).size(), 3U);
     EXPECT_TRUE(game.Zone(1).Hostage());
-    EXPECT_GE(All<HostageZone>(game.World()).size(), 2U);
+    EXPECT_GE(std::ranges::count_if(game.World().Zones(), &Zone::Hostage), 2);
     EXPECT_TRUE(Holds(game.Zone(game.BossZone).ZoneCollider(), BossGround));
     for (const auto* collider : All<Engine::Collider>(game.World())) {
         if (!collider->IsTrigger()) continue;
@@ -77,6 +90,28 @@ TEST_P(EveryWorld, HasEverythingWithinReachOnceItsGatesAreOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorld, testing::Range(0, 4));
+
+std::vector<Vec3> VendorPlaces(const ZoneManager& world) {
+    return {ZoneStage::PlaceOf(world.GetMarketInteract()), ZoneStage::PlaceOf(world.GetArmoryInteract()),
+            ZoneStage::PlaceOf(world.GetChestMasterInteract()), ZoneStage::PlaceOf(world.GetPetShopInteract()),
+            ZoneStage::PlaceOf(world.GetGarageInteract())};
+}
+
+TEST(Worlds, ShareOneHomeIslandAndBringInOneNewKindOfEnemyAtATime) {
+    std::optional<std::vector<Vec3>> vendors;
+    std::set<std::string> kinds;
+    for (int world = 0; world < 4; ++world) {
+        const ZoneStage game({.world = world});
+        if (!vendors) vendors = VendorPlaces(game.World());
+        EXPECT_EQ(VendorPlaces(game.World()), *vendors) << "world " << world;
+        for (const auto& zone : game.World().Zones()) {
+            const std::size_t known = kinds.size();
+            for (const auto* enemy : All<BaseEnemyBehaviour>(*zone)) kinds.insert(typeid(*enemy).name());
+            EXPECT_LE(kinds.size(), known + 1) << "world " << world << ", " << zone->ZoneName();
+        }
+    }
+    EXPECT_TRUE(kinds.contains(typeid(MeleeBoss).name()) && kinds.contains(typeid(RangeBoss).name()));
+}
 
 } // namespace
 } // namespace Skyhaul
