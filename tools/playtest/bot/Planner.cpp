@@ -53,6 +53,18 @@ bool TowerIsFull() {
     return Sight::Tower().GetAvailableSlots() == 0;
 }
 
+bool HasWork(const Zone& zone) {
+    return !zone.AreAllEnemiesDead() || zone.CalculateTotalMoneyInZone() > 0 || CanPayGate(zone);
+}
+
+/// Where nothing is left to earn behind the frontier, holding back would not make the hero any stronger.
+bool HasWorkBefore(int frontier) {
+    for (int zone = 0; zone < frontier; ++zone) {
+        if (HasWork(Sight::ZoneAt(zone))) return true;
+    }
+    return false;
+}
+
 /// The last enemy is finished rather than fled from once he is worse off than the hero.
 bool IsWinningDuel() {
     const BaseEnemyBehaviour* const enemy = Sight::Hero().ClosestEnemyBehaviour();
@@ -91,7 +103,7 @@ int Planner::DeepestDared() const {
     const bool daunted = defeat && defeat->world == LevelController::SavedWorld() &&
                          defeat->zone == Sight::Frontier() && Strength() < defeat->strength * GrowthToRetry &&
                          clock.Seconds() < defeat->time + PatienceSeconds;
-    return daunted ? std::max(frontier - 1, 0) : frontier;
+    return daunted && HasWorkBefore(frontier) ? frontier - 1 : frontier;
 }
 
 std::optional<Errand> Planner::AtHome() const {
@@ -116,17 +128,14 @@ std::optional<Errand> Planner::InZone(int number) const {
 
 /// The deepest zone that has something to give; failing that, or when hurt, home.
 Errand Planner::ToNextZone() {
-    const auto hasWork = [](const Zone& zone) {
-        return !zone.AreAllEnemiesDead() || zone.CalculateTotalMoneyInZone() > 0 || CanPayGate(zone);
-    };
     if (Sight::HealthShare() < PressOnAbove) return {Walk, Zero};
-    if (!hasWork(Sight::ZoneAt(destination))) {
+    if (!HasWork(Sight::ZoneAt(destination))) {
         destination = DeepestDared();
-        while (destination > 0 && !hasWork(Sight::ZoneAt(destination))) --destination;
+        while (destination > 0 && !HasWork(Sight::ZoneAt(destination))) --destination;
     }
     const Zone& zone = Sight::ZoneAt(destination);
     if (const auto* enemy = Sight::Nearest(zone.GetAllAliveEnemies())) return {Fight, Sight::PlaceOf(*enemy)};
-    if (hasWork(zone)) return {Walk, Flat(zone.ZoneCollider().WorldBounds().center)};
+    if (HasWork(zone)) return {Walk, Flat(zone.ZoneCollider().WorldBounds().center)};
     if (Sight::Tower().CurrentMoneySlots() > 0) return {Walk, Zero};
     return {Wait, Flat(zone.ZoneCollider().WorldBounds().center)};
 }
