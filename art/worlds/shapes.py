@@ -21,11 +21,14 @@ def rectangle(centre, size, angle=0):
     return np.array(centre) + corners @ np.array([(cos, sin), (-sin, cos)])
 
 
-def capsule(centre, radius, reach):
-    """An octagon drawn out up the screen by reach."""
-    turns = (np.arange(8) + 0.5) * math.tau / 8
-    stretch = reach * (turns < math.pi)
-    return np.array(centre) + np.column_stack((np.cos(turns) * radius, np.sin(turns) * radius + stretch))
+def shadow(centre, radius, reach, spread):
+    """The lower half of an octagon, under the ground that a tall thing on it hides up the screen, reach from its
+    centre and spread wider than it on either side."""
+    turns = (np.arange(4) + 4.5) * math.tau / 8
+    wide = radius + spread
+    hidden = [(wide, 0), (wide, reach - 0.6 * wide), (0.4 * wide, reach), (-0.4 * wide, reach),
+              (-wide, reach - 0.6 * wide), (-wide, 0)]
+    return np.array(centre) + np.concatenate((np.column_stack((np.cos(turns), np.sin(turns))) * radius, hidden))
 
 
 def resample(points, spacing, closed=True):
