@@ -5,6 +5,7 @@
 #include "game_support/GameStage.h"
 #include "gameplay/character/CharacterInteraction.h"
 #include "gameplay/character/CharacterMovement.h"
+#include "gameplay/enemies/BaseEnemyBehaviour.h"
 #include "gameplay/zones/UnlockerZone.h"
 #include "gameplay/zones/Zone.h"
 #include "gameplay/zones/ZoneManager.h"
@@ -65,6 +66,12 @@ int ZoneCount() {
 
 Zone& ZoneAt(int number) {
     return *World()->Zones().at(number);
+}
+
+std::vector<BaseEnemyBehaviour*> EnemiesIn(const Zone& zone) {
+    std::vector<BaseEnemyBehaviour*> enemies = zone.GetAllAliveEnemies();
+    std::erase_if(enemies, [](const BaseEnemyBehaviour* enemy) { return !enemy->Object().IsActiveInHierarchy(); });
+    return enemies;
 }
 
 std::optional<int> HeroZone() {

@@ -12,6 +12,7 @@ namespace Engine {
 class Button;
 }
 namespace Skyhaul {
+class BaseEnemyBehaviour;
 class MoneyInventory;
 class Zone;
 class ZoneManager;
@@ -39,6 +40,8 @@ T* Nearest(const std::vector<T*>& things) {
 Skyhaul::ZoneManager* World(); ///< Null between worlds.
 int ZoneCount();
 Skyhaul::Zone& ZoneAt(int number);
+/// The living enemies there are to be seen: a boss beaten before a restart stays away, yet is not counted dead.
+std::vector<Skyhaul::BaseEnemyBehaviour*> EnemiesIn(const Skyhaul::Zone& zone);
 std::optional<int> HeroZone();
 /// The first zone whose gate is shut; the count of zones once the way to the exit is open.
 int Frontier();

@@ -54,7 +54,7 @@ bool TowerIsFull() {
 }
 
 bool HasWork(const Zone& zone) {
-    return !zone.AreAllEnemiesDead() || zone.CalculateTotalMoneyInZone() > 0 || CanPayGate(zone);
+    return !Sight::EnemiesIn(zone).empty() || zone.CalculateTotalMoneyInZone() > 0 || CanPayGate(zone);
 }
 
 /// Where nothing is left to earn behind the frontier, holding back would not make the hero any stronger.
@@ -68,7 +68,7 @@ bool HasWorkBefore(int frontier) {
 /// The last enemy is finished rather than fled from once he is worse off than the hero.
 bool IsWinningDuel() {
     const BaseEnemyBehaviour* const enemy = Sight::Hero().ClosestEnemyBehaviour();
-    return enemy && Sight::HeroZone() && Sight::ZoneAt(*Sight::HeroZone()).GetAllAliveEnemies().size() == 1 &&
+    return enemy && Sight::HeroZone() && Sight::EnemiesIn(Sight::ZoneAt(*Sight::HeroZone())).size() == 1 &&
            enemy->CurrentHealth() / enemy->MaxHealth() < Sight::HealthShare();
 }
 
@@ -89,11 +89,12 @@ Errand Planner::Next() {
         if (const auto errand = AtHome()) return *errand;
         destination = DeepestDared();
     }
+    // Once the boss is beaten the world has nothing more to give, even when his guards come back after a restart.
+    if (Sight::Frontier() == Sight::ZoneCount()) return {Walk, Sight::PlaceOf(Sight::World()->Exit())};
     destination = std::min(destination, DeepestDared());
     if (Sight::HeroZone() == destination) {
         if (const auto errand = InZone(destination)) return *errand;
     }
-    if (Sight::Frontier() == Sight::ZoneCount()) return {Walk, Sight::PlaceOf(Sight::World()->Exit())};
     if (TowerIsFull()) return {Visit, Sight::PlaceOf(Sight::World()->GetMarketInteract())};
     return ToNextZone();
 }
@@ -118,7 +119,7 @@ std::optional<Errand> Planner::AtHome() const {
 std::optional<Errand> Planner::InZone(int number) const {
     const Zone& zone = Sight::ZoneAt(number);
     if (CanPayGate(zone)) return Errand{Walk, Flat(zone.Unlocker().PaymentTrigger().WorldBounds().center)};
-    if (const auto* enemy = Sight::Nearest(zone.GetAllAliveEnemies())) return Errand{Fight, Sight::PlaceOf(*enemy)};
+    if (const auto* enemy = Sight::Nearest(Sight::EnemiesIn(zone))) return Errand{Fight, Sight::PlaceOf(*enemy)};
     if (const auto* pack = Sight::Nearest(zone.GetAllUnlockMoneyPacks()); pack && !TowerIsFull())
         return Errand{Walk, Sight::PlaceOf(*pack)};
     if (!zone.IsZoneSecured()) return Errand{Walk, Sight::HeroPosition()}; // It is about to be.
@@ -134,7 +135,7 @@ Errand Planner::ToNextZone() {
         while (destination > 0 && !HasWork(Sight::ZoneAt(destination))) --destination;
     }
     const Zone& zone = Sight::ZoneAt(destination);
-    if (const auto* enemy = Sight::Nearest(zone.GetAllAliveEnemies())) return {Fight, Sight::PlaceOf(*enemy)};
+    if (const auto* enemy = Sight::Nearest(Sight::EnemiesIn(zone))) return {Fight, Sight::PlaceOf(*enemy)};
     if (HasWork(zone)) return {Walk, Flat(zone.ZoneCollider().WorldBounds().center)};
     if (Sight::Tower().CurrentMoneySlots() > 0) return {Walk, Zero};
     return {Wait, Flat(zone.ZoneCollider().WorldBounds().center)};

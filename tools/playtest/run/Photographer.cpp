@@ -19,7 +19,7 @@ constexpr double SampleSeconds = 3.0; ///< Drawing every frame would take hours.
 
 std::string SubjectInZone(int number) {
     const Zone& zone = Sight::ZoneAt(number);
-    const auto enemies = zone.GetAllAliveEnemies();
+    const auto enemies = Sight::EnemiesIn(zone);
     if (enemies.empty()) return fmt::format("zone{}_cleared", number + 1);
     const BaseEnemyBehaviour& strongest = *std::ranges::max(enemies, {}, &BaseEnemyBehaviour::MaxHealth);
     const float health = strongest.CurrentHealth() / strongest.MaxHealth();
