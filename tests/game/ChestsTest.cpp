@@ -1,6 +1,8 @@
 #include "GearStage.h"
 #include "progression/tutorial/Training.h"
 
+#include <fmt/core.h>
+
 namespace Skyhaul {
 namespace {
 
@@ -51,7 +53,7 @@ TEST(Chests, AskBeforeTheBetterItemIsLostAndPayForWhatIsBroken) {
     game.Opener().SetCheatRarity(CheatRarity::Legendary);
     game.VisitChestMaster();
     for (const auto& [wornAttack, button, question, equips] : cases) {
-        SCOPED_TRACE(button + " " + question);
+        SCOPED_TRACE(fmt::format("{} {}", button, question));
         game.WearFullSet(wornAttack, 20);
         const int coins = game.Coins();
         game.OpenChest();

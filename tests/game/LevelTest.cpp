@@ -9,6 +9,7 @@
 #include "shell/settings/Settings.h"
 #include "shell/startup/GameController.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {

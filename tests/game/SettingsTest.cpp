@@ -16,6 +16,7 @@
 #include "shell/settings/Settings.h"
 #include "shell/startup/GameController.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace Skyhaul {

@@ -14,6 +14,8 @@
 #include "progression/vendors/PetShop.h"
 #include "progression/vendors/points/VendorPoint.h"
 
+#include <fmt/core.h>
+
 namespace Testing {
 namespace {
 
