@@ -92,8 +92,10 @@ Errand Planner::Next() {
     // Once the boss is beaten the world has nothing more to give, even when his guards come back after a restart.
     if (Sight::Frontier() == Sight::ZoneCount()) return {Walk, Sight::PlaceOf(Sight::World()->Exit())};
     destination = std::min(destination, DeepestDared());
-    if (Sight::HeroZone() == destination) {
-        if (const auto errand = InZone(destination)) return *errand;
+    // Guards who came back stand in the way of the zone worked in, and they pay like any others.
+    const std::optional<int> here = Sight::HeroZone();
+    if (here && (here == destination || !Sight::EnemiesIn(Sight::ZoneAt(*here)).empty())) {
+        if (const auto errand = InZone(*here)) return *errand;
     }
     if (TowerIsFull()) return {Visit, Sight::PlaceOf(Sight::World()->GetMarketInteract())};
     return ToNextZone();

@@ -34,7 +34,7 @@ private:
     const ShoppingList& shopping;
     const Clock& clock;
     std::optional<Defeat> defeat;
-    int destination = 0; ///< The zone to work in. Others are only passed through.
+    int destination = 0; ///< The zone to work in. Others are passed through, fighting only what stands there.
     bool retreating = false;
 };
 
