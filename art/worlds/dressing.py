@@ -7,7 +7,6 @@ from worlds import plan, shapes
 from worlds.theme import Prop
 
 HIDDEN_REACH = 2.8  # Metres of ground behind a tall prop that the camera cannot see.
-HERO_HALF_WIDTH = 0.35  # Metres: that far to either side of the hidden ground, half of a hero is still out of sight.
 LANE = 1.3  # The least room between a solid prop and a path's edge or another feature, so that fights can move.
 
 
@@ -79,9 +78,9 @@ class Dresser:
             self.placements.append(Placement(prop, at, self.random.uniform(-prop.turn, prop.turn), scale, afloat))
             self.bare = np.minimum(self.bare, np.linalg.norm(self.sites - at, axis=1) - prop.radius * scale)
             if prop.solid and not afloat:
-                # Behind a tall one, the ground is cut away wherever the camera would lose sight of the hero.
+                # Behind a tall one, the ground is cut away as far as the camera would lose sight of the hero.
                 radius = prop.radius * scale
-                self.survey.obstacles.append(shapes.shadow(at, radius, HIDDEN_REACH, HERO_HALF_WIDTH) if tall
+                self.survey.obstacles.append(shapes.shadow(at, radius, HIDDEN_REACH) if tall
                                              else shapes.ellipse(at, radius, 8))
         return self.placements[first:]
 

@@ -21,13 +21,12 @@ def rectangle(centre, size, angle=0):
     return np.array(centre) + corners @ np.array([(cos, sin), (-sin, cos)])
 
 
-def shadow(centre, radius, reach, spread):
+def shadow(centre, radius, reach):
     """The lower half of an octagon, under the ground that a tall thing on it hides up the screen, reach from its
-    centre and spread wider than it on either side."""
+    centre."""
     turns = (np.arange(4) + 4.5) * math.tau / 8
-    wide = radius + spread
-    hidden = [(wide, 0), (wide, reach - 0.6 * wide), (0.4 * wide, reach), (-0.4 * wide, reach),
-              (-wide, reach - 0.6 * wide), (-wide, 0)]
+    hidden = [(radius, 0), (radius, reach - 0.6 * radius), (0.4 * radius, reach), (-0.4 * radius, reach),
+              (-radius, reach - 0.6 * radius), (-radius, 0)]
     return np.array(centre) + np.concatenate((np.column_stack((np.cos(turns), np.sin(turns))) * radius, hidden))
 
 
