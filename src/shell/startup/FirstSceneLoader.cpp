@@ -9,6 +9,7 @@
 #include "monetisation/services/AnalyticsManager.h"
 #include "monetisation/services/OutsideServices.h"
 #include "monetisation/services/SocialService.h"
+#include "shell/levels/NavMeshController.h"
 #include "shell/startup/GameController.h"
 
 namespace Skyhaul {
@@ -86,6 +87,11 @@ Engine::Routine FirstSceneLoader::LoadMainSceneWithProgress() {
     }
     co_await Engine::NextFrame();
     firstLoading->Destroy();
+    // Launch timing watches for this line: the first frame with the overlay gone and the hero free to walk.
+    do {
+        co_await Engine::NextFrame();
+    } while (!NavMeshController::IsNavMeshCalculated());
+    Engine::Log::Info("Ready to play.");
 }
 
 } // namespace Skyhaul
