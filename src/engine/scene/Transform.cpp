@@ -15,11 +15,6 @@ Vec3 DivideOrZero(const Vec3& vector, const Vec3& scale) {
 
 } // namespace
 
-void Transform::SetLocalPosition(const Vec3& position) {
-    localPosition = position;
-    MarkStale();
-}
-
 void Transform::SetLocalRotation(const Quat& rotation) {
     localRotation = rotation;
     MarkStale();
@@ -44,10 +39,6 @@ Quat Transform::Rotation() const {
 
 Vec3 Transform::Scale() const {
     return parent ? parent->Scale() * localScale : localScale;
-}
-
-void Transform::SetPosition(const Vec3& position) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const Quat& rotation) {
@@ -119,8 +110,9 @@ void Transform::Attach(Transform* newParent) {
     MarkStale();
 }
 
-void Transform::MarkStale() {
-    if (std::exchange(stale, true)) return;
+/// Stale transforms have stale descendants, so the walk stops where it meets one.
+void Transform::MarkTreeStale() {
+    stale = true;
     for (Transform* child : children) child->MarkStale();
 }
 

@@ -14,7 +14,10 @@ public:
     const Quat& LocalRotation() const { return localRotation; }
     const Vec3& LocalScale() const { return localScale; }
     Vec3 LocalEulerAngles() const { return Engine::EulerAngles(localRotation); }
-    void SetLocalPosition(const Vec3& position);
+    void SetLocalPosition(const Vec3& position) { // Inline: tweens move thousands of objects a frame.
+        localPosition = position;
+        MarkStale();
+    }
     void SetLocalRotation(const Quat& rotation);
     void SetLocalScale(const Vec3& scale);
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
@@ -24,7 +27,13 @@ public:
     Quat Rotation() const;
     Vec3 Scale() const; ///< Exact unless a turned child sits under an unevenly scaled parent.
     Vec3 EulerAngles() const { return Engine::EulerAngles(Rotation()); }
-    void SetPosition(const Vec3& position);
+    void SetPosition(const Vec3& position) {
+        if (parent) {
+            SetLocalPosition(parent->InverseTransformPoint(position));
+        } else {
+            SetLocalPosition(position);
+        }
+    }
     void SetRotation(const Quat& rotation);
     void SetEulerAngles(const Vec3& degrees) { SetRotation(Euler(degrees)); }
     void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
@@ -61,20 +70,24 @@ private:
     friend class SceneObject;
 
     void Attach(Transform* newParent);
-    void MarkStale();
+    void MarkStale() {
+        if (!stale) MarkTreeStale();
+    }
+    void MarkTreeStale();
     void Recompute() const;
     Transform* FindNamed(std::string_view name, int& depthLimit) const;
 
+    // What moving it touches comes first and together, to share a cache line.
     Vec3 localPosition = Zero;
+    Transform* parent = nullptr;
+    mutable bool stale = true; ///< When set, it is set on all descendants too.
     Quat localRotation = NoRotation;
     Vec3 localScale = One;
-    Transform* parent = nullptr;
     std::vector<Transform*> children;
 
     mutable Mat4 localToWorld{1.0f};
     mutable Quat worldRotation = NoRotation;
     mutable std::uint32_t version = 0;
-    mutable bool stale = true; ///< When set, it is set on all descendants too.
 };
 
 } // namespace Engine
