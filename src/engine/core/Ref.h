@@ -57,6 +57,8 @@ public:
 
     T* Get() const { return Detail::generations[slot] == generation ? pointer : nullptr; }
     operator T*() const { return Get(); }
+    /// The same as testing `Get()`, without reading the pointer: an unset reference never matches its slot.
+    explicit operator bool() const { return Detail::generations[slot] == generation; }
     T& operator*() const { return *operator->(); }
 
     T* operator->() const {
