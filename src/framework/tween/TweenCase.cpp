@@ -13,9 +13,13 @@ TweenHandle TweenCase::StartTween() {
 }
 
 TweenHandle TweenCase::Kill() {
+    MarkKilled();
+    return shared_from_this();
+}
+
+void TweenCase::MarkKilled() {
     isActive = false;
     if (!std::exchange(isKilling, true) && activeId >= 0) TweenList::Of(tweenType)->MarkForKilling(*this);
-    return shared_from_this();
 }
 
 TweenHandle TweenCase::Complete() {
@@ -82,7 +86,7 @@ TweenHandle TweenCase::OnComplete(TweenCallback callback) {
 void TweenCase::Finish() {
     DefaultComplete();
     for (const TweenCallback& callback : std::exchange(onCompleteCallback, {})) callback();
-    Kill();
+    MarkKilled();
 }
 
 TweenHandle StartCase(const TweenHandle& tween, const TweenTiming& timing) {

@@ -102,6 +102,7 @@ private:
         if (isCompleted) Finish();
     }
     void Finish();
+    void MarkKilled(); ///< Kills it without making a handle, which the loop has no use for.
 
     int activeId = -1; ///< Its index in its loop's list.
     float delay = 0.0f;
@@ -111,9 +112,9 @@ private:
     bool isUnscaled = false;
     bool isCompleted = false;
     bool isKilling = false;
+    bool hasParentObject = false; // With the other flags, as a case is stepped from a few cache lines.
     const Ease::IEasingFunction* easeFunction = &Ease::GetFunction(Ease::Type::Linear);
     Engine::Ref<const Engine::SceneObject> parentObject;
-    bool hasParentObject = false;
     std::unique_ptr<AnimationCurveEasingFunction> ownEasing;
     std::vector<TweenCallback> onCompleteCallback;
 };

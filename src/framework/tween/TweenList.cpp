@@ -54,16 +54,23 @@ void TweenList::Step() {
     ++framesCount;
     if (!hasActiveTweens) return;
     if (requiresActiveReorganization) Reorganize();
-    const float delta = Engine::Time::Delta();
-    const float unscaledDelta = Engine::Time::UnscaledDelta();
-    const bool timeStands = Engine::Time::Scale() == 0.0f;
+    struct TimeBase {
+        float delta;
+        bool runs; ///< Scaled time stands still at a scale of 0.
+    };
+    const TimeBase timeBases[] = {{Engine::Time::Delta(), Engine::Time::Scale() != 0.0f},
+                                  {Engine::Time::UnscaledDelta(), true}}; // By `isUnscaled`.
 
     for (int index = 0; index < tweensCount; ++index) { // Cases started on the way are stepped too.
         TweenCase* tween = tweens[static_cast<std::size_t>(index)].get();
         if (!tween) continue;
-        if (!tween->IsValid()) tween->Kill();
-        if (!tween->isActive || tween->isPaused || (timeStands && !tween->isUnscaled)) continue;
-        tween->Step(tween->isUnscaled ? unscaledDelta : delta);
+        if (!tween->IsValid()) {
+            tween->MarkKilled();
+            continue;
+        }
+        const TimeBase& time = timeBases[tween->isUnscaled];
+        if (!tween->isActive || tween->isPaused || !time.runs) continue;
+        tween->Step(time.delta);
     }
     for (; !killingTweens.empty(); killingTweens.pop_back()) Remove(*killingTweens.back());
 }
