@@ -70,7 +70,9 @@ void Triggers::Test(const Candidate& first, const Candidate& second) {
     const auto impact = Sweep(start, motion, target.collider->WorldShape());
     if (!impact) return;
 
-    const auto [elder, younger] = std::ranges::minmax({first.collider, second.collider}, {}, &Collider::serial);
+    const bool firstIsElder = first.collider->serial <= second.collider->serial;
+    Collider* const elder = firstIsElder ? first.collider : second.collider;
+    Collider* const younger = firstIsElder ? second.collider : first.collider;
     current.push_back(
         {{elder->serial, younger->serial}, {elder, younger}, elder->resizings + younger->resizings, impact->fraction});
 }
