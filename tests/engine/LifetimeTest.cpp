@@ -145,5 +145,28 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+/// A move reaches everything below, whichever of the three was read since.
+TEST_F(Lifetime, AMoveReachesWhatHangsBelowWhateverWasReadSince) {
+    Transform& root = SceneObject::Create("root").GetTransform();
+    Transform& middle = SceneObject::Create("middle", &root).GetTransform();
+    Transform& leaf = SceneObject::Create("leaf", &middle).GetTransform();
+    middle.SetLocalPosition({0, 1, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(leaf.Position(), Vec3(0, 1, 1));
+
+    leaf.SetPosition({5, 5, 5}); // Below a parent that was read.
+    EXPECT_EQ(leaf.LocalPosition(), Vec3(5, 4, 5));
+    root.SetPosition({1, 0, 0});
+    EXPECT_EQ(leaf.Position(), Vec3(6, 5, 5));
+
+    const std::uint32_t leafVersion = leaf.Version();
+    EXPECT_EQ(root.Position(), Vec3(1, 0, 0));
+    root.SetPosition({2, 0, 0}); // Only the top was read.
+    EXPECT_EQ(middle.Position(), Vec3(2, 1, 0));
+    root.SetPosition({3, 0, 0}); // All but the leaf were read.
+    EXPECT_NE(leaf.Version(), leafVersion);
+    EXPECT_EQ(leaf.Position(), Vec3(8, 5, 5));
+}
+
 } // namespace
 } // namespace Engine
