@@ -73,7 +73,9 @@ void TweenList::Step() {
                                   {Engine::Time::UnscaledDelta(), true}}; // By `isUnscaled`.
 
     for (int index = 0; index < tweensCount; ++index) { // Cases started on the way are stepped too.
-        if (index + FetchAhead < tweensCount) Prefetch(tweens[static_cast<std::size_t>(index + FetchAhead)].get());
+        if (const int ahead = index + FetchAhead; ahead < tweensCount) {
+            Prefetch(tweens[static_cast<std::size_t>(ahead)].get());
+        }
         TweenCase* tween = tweens[static_cast<std::size_t>(index)].get();
         if (!tween) continue;
         if (!tween->IsValid()) {
