@@ -101,15 +101,20 @@ TEST(NavMesh, AForcedActivationServesTheQueueAtOnceAndDropsTheRunningRebuild) {
     struct Agent final : Engine::Referent, INavMeshAgent {
         void OnNavMeshUpdated() override { ++served; }
         int served = 0;
-    } agent;
+    } agent, late;
     GameStage game({.waitForPlay = false});
     ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Step 7:") > 0; }, 5.0f));
     ASSERT_FALSE(NavMeshController::IsNavMeshCalculated());
+    const int queued = NavMeshController::NavMeshAgentsCount();
     NavMeshController::InvokeOrSubscribe(agent);
+    EXPECT_EQ(NavMeshController::NavMeshAgentsCount(), queued + 1);
 
     NavMeshController::ForceActivation();
     EXPECT_EQ(agent.served, 1);
     EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
+    NavMeshController::InvokeOrSubscribe(late);
+    EXPECT_EQ(late.served, 1) << "served at once on the mesh there is";
+    EXPECT_EQ(NavMeshController::NavMeshAgentsCount(), queued + 1);
     game.Run(2.0f);
     EXPECT_EQ(agent.served, 1);
     EXPECT_TRUE(game.Events("level_start").empty()) << "the rebuild's callback starts play";
@@ -117,6 +122,7 @@ TEST(NavMesh, AForcedActivationServesTheQueueAtOnceAndDropsTheRunningRebuild) {
     NavMeshController::RecalculateNavMesh();
     game.Run(1.0f);
     EXPECT_EQ(agent.served, 2);
+    EXPECT_EQ(late.served, 1) << "only the agents that waited are told again";
 }
 
 TEST(PlayCamera, LeadsItsTargetAndOnlyItStopsAtTheFarEnd) {

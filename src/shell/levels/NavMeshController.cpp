@@ -103,4 +103,8 @@ bool NavMeshController::IsNavMeshCalculated() {
     return State().isNavMeshCalculated;
 }
 
+int NavMeshController::NavMeshAgentsCount() {
+    return static_cast<int>(State().navMeshAgents.size());
+}
+
 } // namespace Skyhaul
