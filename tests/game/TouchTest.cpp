@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game_support/GameStage.h"
+#include "shell/hud/UIController.h"
 #include "shell/input/TouchControls.h"
 #include "shell/popups/UIFactory.h"
 
@@ -59,6 +61,25 @@ TEST(Hud, AVendorPanelBlocksTheButtonsButNotTheSettings) {
     ASSERT_TRUE(game.Tap("MarketPanel/CloseButton"));
     EXPECT_TRUE(game.WalkTo(Engine::Zero));
     EXPECT_EQ(game.log.Problems(), "");
+}
+
+TEST(Hud, PullsItsTopCornerOutOfTheNotchWhenTheScreenChanges) {
+    GameStage game;
+    Engine::RectTransform& top = Engine::RectTransform::Of(game.Find("TopArea"));
+    EXPECT_EQ(top.AnchorMax(), Engine::Vec2(1.0f));
+
+    game.platform.notchHeight = 48.0f;
+    UIController::Instance()->RefreshSafeAreas();
+    const float height = static_cast<float>(game.platform.screenSize.y);
+    EXPECT_EQ(top.AnchorMax(), Engine::Vec2(1.0f, (height - 48.0f) / height));
+
+    top.SetAnchorMax(Engine::Vec2(1.0f));
+    UIController::Instance()->RefreshSafeAreas();
+    EXPECT_EQ(top.AnchorMax(), Engine::Vec2(1.0f)) << "nothing changed on the screen";
+
+    game.platform.screenSize.y += 100;
+    UIController::Instance()->RefreshSafeAreas();
+    EXPECT_EQ(top.AnchorMax(), Engine::Vec2(1.0f, (height + 52.0f) / (height + 100.0f)));
 }
 
 } // namespace
