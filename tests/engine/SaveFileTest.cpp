@@ -109,7 +109,6 @@ TEST_F(SaveFiles, BringBackEveryKindOfValueAndKeepUnknownKeys) {
     EXPECT_EQ(file->Load("due", DateTime()), LeapDay);
     EXPECT_EQ(file->Load("camp", Camp()), camp);
     EXPECT_EQ(file->Load("absent", camp), camp);
-    EXPECT_FALSE(file->KeyExists("absent"));
     EXPECT_THAT(folder.Read("save.json"), AllOf(HasSubstr("newer"), HasSubstr("red"), HasSubstr("\"weight\": 0.1\n"),
                                                 HasSubstr("2024-02-29T23:59:58.250")));
     EXPECT_THAT(folder.Read("save.json.bak"), Not(HasSubstr("coins")));

@@ -44,11 +44,6 @@ int Animator::LayerIndex(std::string_view name) const {
     return found == authored.end() ? NoLayer : static_cast<int>(found - authored.begin());
 }
 
-float Animator::LayerWeight(int layer) {
-    const Layer* found = FindLayer(layer);
-    return found ? found->weight : 0.0f;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (Layer* found = FindLayer(layer)) found->weight = Clamp01(weight);
 }

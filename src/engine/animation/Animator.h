@@ -28,7 +28,6 @@ public:
     void SetBool(Key parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
     /// It stays set until a transition takes it.
     void SetTrigger(Key parameter) { SetBool(parameter, true); }
-    void ResetTrigger(Key parameter) { SetBool(parameter, false); }
     float GetFloat(Key parameter);
     bool GetBool(Key parameter) { return GetFloat(parameter) != 0.0f; }
 
@@ -37,7 +36,6 @@ public:
     bool IsInState(Key state, int layer = 0);
 
     int LayerIndex(std::string_view name) const; ///< `NoLayer` when there is none of that name.
-    float LayerWeight(int layer);
     /// A layer without weight keeps running, but shows nothing and sends no events.
     void SetLayerWeight(int layer, float weight);
 

@@ -122,9 +122,4 @@ void Skeleton::Show(const Binding& binding, float time) {
     Apply();
 }
 
-void PoseAt(Transform& root, const AnimationClip& clip, float seconds) {
-    Skeleton skeleton(root);
-    skeleton.Show(skeleton.Bind(clip), seconds);
-}
-
 } // namespace Engine

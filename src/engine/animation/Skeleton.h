@@ -70,7 +70,4 @@ private:
     std::vector<int> nameHashes;
 };
 
-/// Puts the objects below `root` where the clip has them at that time.
-void PoseAt(Transform& root, const AnimationClip& clip, float seconds);
-
 } // namespace Engine

@@ -65,22 +65,4 @@ private:
     int raising = 0;
 };
 
-/// A value that announces its changes.
-template <class T>
-class ReactiveProperty {
-public:
-    const T& Value() const { return value; }
-
-    void SetValue(const T& newValue) {
-        if (value == newValue) return;
-        value = newValue;
-        OnChanged.Raise(value);
-    }
-
-    Event<T> OnChanged;
-
-private:
-    T value{};
-};
-
 } // namespace Engine

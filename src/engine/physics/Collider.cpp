@@ -54,11 +54,6 @@ void Collider::OnDisable() {
     serial = 0;
 }
 
-void ConvexCollider::SetCenter(const Vec3& value) {
-    center = value;
-    Resized();
-}
-
 void ConvexCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields("center", center);

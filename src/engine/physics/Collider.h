@@ -52,7 +52,6 @@ private:
 class ConvexCollider : public Collider {
 public:
     const Vec3& Center() const { return center; }
-    void SetCenter(const Vec3& value);
 
     void Describe(Fields& fields) override;
 

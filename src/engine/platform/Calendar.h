@@ -12,10 +12,6 @@ using TimeSpan = std::chrono::milliseconds;
 /// A date and time as the clock on the player's wall shows it: `Calendar::Now() + std::chrono::minutes(5)`.
 using DateTime = std::chrono::local_time<TimeSpan>;
 
-constexpr double TotalSeconds(TimeSpan span) {
-    return std::chrono::duration<double>(span).count();
-}
-
 /// ISO 8601 without a zone: "2025-03-09T14:05:00.250".
 std::string ToIso8601(DateTime time);
 

@@ -20,10 +20,6 @@ bool SaveFile::FileExists() const {
     return storage.Exists(path) || storage.Exists(BackupPath());
 }
 
-bool SaveFile::KeyExists(std::string_view key) const {
-    return cache->contains(key);
-}
-
 void SaveFile::Clear() {
     cache->clear();
 }

@@ -21,7 +21,6 @@ public:
 
     /// Whether there is anything for Read to find: the file or its backup.
     bool FileExists() const;
-    bool KeyExists(std::string_view key) const;
 
     /// Adds the file's keys to the cache. A damaged file is reported and moved aside, and its backup is read instead.
     void Read();

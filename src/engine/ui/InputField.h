@@ -13,7 +13,6 @@ class InputField final : public TouchArea {
 public:
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
-    bool IsEditing() const { return editing; }
 
     void Describe(Fields& fields) override;
 

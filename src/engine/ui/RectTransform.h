@@ -16,7 +16,6 @@ public:
     /// The anchors are fractions of the parent's rectangle, (0, 0) at its bottom left.
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
-    void SetAnchorMin(Vec2 value) { SetAnchors(value, anchorMax); }
     void SetAnchorMax(Vec2 value) { SetAnchors(anchorMin, value); }
     void SetAnchors(Vec2 min, Vec2 max);
 

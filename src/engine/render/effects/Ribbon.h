@@ -11,7 +11,6 @@ namespace Engine {
 class Ribbon : public Component, private Drawable {
 public:
     float Width() const { return width; }
-    void SetWidth(float metres) { width = metres; }
     void SetColor(const Color& color) { look.color = color; }
 
     void Describe(Fields& fields) override;
