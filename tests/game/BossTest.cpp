@@ -1,4 +1,6 @@
+#include "engine/navigation/NavMeshAgent.h"
 #include "game_support/EnemyArena.h"
+#include "gameplay/enemies/bosses/MeleeBoss.h"
 
 #include <gmock/gmock.h>
 
@@ -12,16 +14,23 @@ using State = Enemy::EnemyState;
 
 TEST(MeleeBoss, SpinsUntilHisWoundsHaveClosedAndThenSwingsAgain) {
     EnemyArena arena;
-    Enemy& boss = arena.Summon("melee_boss", 2.0f);
+    auto& boss = dynamic_cast<Skyhaul::MeleeBoss&>(arena.Summon("melee_boss", 2.0f));
+    const auto& agent = *boss.GetComponent<NavMeshAgent>();
     arena.CountHits(2.2f);
+    const float speed = agent.Speed();
+    const float stoppingDistance = agent.StoppingDistance();
     EnemyArena::Wound(boss, 0.52f);
     arena.Step(2);
     boss.OnAggro();
     EXPECT_EQ(boss.CurrentState(), State::SpecialAttack);
+    EXPECT_TRUE(boss.IsSpinning());
     EXPECT_GE(arena.CountHits(3.0f), 5);
 
     for (int second = 0; second < 60 && boss.CurrentState() == State::SpecialAttack; ++second) arena.CountHits(1.0f);
     EXPECT_GT(boss.CurrentHealth(), boss.MaxHealth() / 2.0f);
+    EXPECT_FALSE(boss.IsSpinning());
+    EXPECT_EQ(agent.Speed(), speed) << "his own, after however many spins";
+    EXPECT_EQ(agent.StoppingDistance(), stoppingDistance);
     EXPECT_GT(arena.CountHits(5.0f), 0);
     EXPECT_EQ(boss.CurrentState(), State::AttackPlayer);
     EXPECT_THAT(arena.log.Problems(), testing::IsEmpty());

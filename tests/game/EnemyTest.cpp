@@ -2,6 +2,7 @@
 #include "engine/scene/Time.h"
 #include "game_support/EnemyArena.h"
 #include "gameplay/character/ExperienceSystem.h"
+#include "gameplay/enemies/kinds/RiffleEnemy.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,15 @@ TEST(Enemies, CallOffAThrowOrAShotWhenTheHeroLeavesDuringTheWindUp) {
         EXPECT_EQ(arena.TryFind("Laser"), nullptr);
         EXPECT_EQ(arena.CountHits(4.0f), 0) << kind;
     }
+}
+
+TEST(Enemies, CallOffTheRestOfABurstWhenTheHeroLeaves) {
+    EnemyArena arena;
+    auto& rifle = dynamic_cast<Skyhaul::RiffleEnemy&>(arena.Summon("rifle"));
+    ASSERT_TRUE(arena.RunUntil([&] { return rifle.IsShootingBurst(); }, 8.0f));
+    rifle.SetInactive(); // Before the first shot, which comes an interval into the burst.
+    EXPECT_FALSE(rifle.IsShootingBurst());
+    EXPECT_EQ(arena.CountHits(4.0f), 0);
 }
 
 TEST(Enemies, TheSnipersLaserEndsOnTheHero) {

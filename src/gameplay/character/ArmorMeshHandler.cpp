@@ -32,12 +32,11 @@ void ArmorMeshHandler::Describe(Engine::Fields& fields) {
     fields("bootsRenderer", renderers[IndexOf(ArmorPart::Boots)]);
     fields("glovesRenderer", renderers[IndexOf(ArmorPart::Gloves)]);
     fields("legsRenderer", renderers[IndexOf(ArmorPart::Legs)]);
-}
-
-void ArmorMeshHandler::Initialise() {
-    for (std::size_t part = 0; part < PartCount; ++part) {
-        if (renderers[part]) combinables[part] = renderers[part]->GetComponent<Engine::Combinable>();
-    }
+    fields("headdressCombinable", combinables[IndexOf(ArmorPart::Headdress)]);
+    fields("torsoCombinable", combinables[IndexOf(ArmorPart::Torso)]);
+    fields("bootsCombinable", combinables[IndexOf(ArmorPart::Boots)]);
+    fields("glovesCombinable", combinables[IndexOf(ArmorPart::Gloves)]);
+    fields("legsCombinable", combinables[IndexOf(ArmorPart::Legs)]);
 }
 
 void ArmorMeshHandler::SetArmorMesh(ArmorPart part, const Engine::Asset<Engine::Mesh>& mesh) {
@@ -47,16 +46,19 @@ void ArmorMeshHandler::SetArmorMesh(ArmorPart part, const Engine::Asset<Engine::
 
     renderer->SetSharedMesh(mesh);
     partsToUpdate.set(IndexOf(part));
+    needsUpdate = true;
     Engine::Log::Info("The armour part {} is now {}.", Engine::NameOf(part), mesh->Name());
 }
 
 void ArmorMeshHandler::Update() {
+    if (!needsUpdate) return;
     for (std::size_t part = 0; part < PartCount; ++part) {
         if (!partsToUpdate[part] || !combinables[part]) continue;
         combinables[part]->ClearCache();
         combinables[part]->RefreshStatus();
     }
     partsToUpdate.reset();
+    needsUpdate = false;
 }
 
 } // namespace Skyhaul

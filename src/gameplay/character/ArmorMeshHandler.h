@@ -22,7 +22,6 @@ class ArmorMeshHandler final : public Engine::Component {
 public:
     static std::optional<ArmorPart> TryConvertItemTypeToArmorPart(ItemType type); ///< Nothing for a weapon.
 
-    void Initialise();
     void SetArmorMesh(ArmorPart part, const Engine::Asset<Engine::Mesh>& mesh);
 
 private:
@@ -33,8 +32,9 @@ private:
 
     // All by `ArmorPart`.
     std::array<Engine::Ref<Engine::SkinnedMeshRenderer>, PartCount> renderers;
-    std::array<Engine::Ref<Engine::Combinable>, PartCount> combinables; ///< Each beside its renderer.
+    std::array<Engine::Ref<Engine::Combinable>, PartCount> combinables; ///< Those without one are not combined.
     std::bitset<PartCount> partsToUpdate;
+    bool needsUpdate = false; ///< Some part has changed since the last rebuild.
 };
 
 } // namespace Skyhaul

@@ -60,7 +60,6 @@ void BaseCharacterGraphics::Describe(Engine::Fields& fields) {
 
 void BaseCharacterGraphics::Initialise(CharacterBehaviour& hero) {
     characterBehaviour = &hero;
-    armorMeshHandler->Initialise();
     rangedLayerIndex = characterAnimator->LayerIndex("Ranged Layer");
     meleeLayerIndex = characterAnimator->LayerIndex("Melee Layer");
     transportLayerIndex = characterAnimator->LayerIndex("Transport Layer");

@@ -291,7 +291,7 @@ void CharacterBehaviour::Revive() {
 
 void CharacterBehaviour::SetGun(const Engine::Asset<WeaponData>& weaponData, bool playBounceAnimation,
                                 bool playAnimation, bool playParticle) {
-    weapons.SetOwned(weaponData, {.bounce = playBounceAnimation, .grow = playAnimation, .particle = playParticle});
+    weapons.SetOwned(weaponData, {.anim = playAnimation, .bounce = playBounceAnimation, .particle = playParticle});
 }
 
 void CharacterBehaviour::SpawnWeapon() {
@@ -312,6 +312,7 @@ BaseEnemyBehaviour* CharacterBehaviour::GetClosestEnemy() {
 
 void CharacterBehaviour::OnCloseEnemyChanged(BaseEnemyBehaviour* enemyBehavior) {
     _closestEnemyBehaviour = enemyBehavior;
+    _isCloseEnemyFound = enemyBehavior != nullptr;
     if (!enemyBehavior && !_isOnTransport) movement->DefaultMovement();
     if (!enemyBehavior || !movement->IsMoving()) CameraController::SetEnemyTarget(enemyBehavior);
 }

@@ -96,7 +96,8 @@ public:
     bool IsActive() const { return _isActive; }
     bool IsDead() const { return isDead; }
     bool IsOnTransport() const { return _isOnTransport; }
-    bool IsCloseEnemyFound() const { return _closestEnemyBehaviour != nullptr; }
+    /// An enemy destroyed with its world is never reported gone, so the reference is asked too.
+    bool IsCloseEnemyFound() const { return _isCloseEnemyFound && _closestEnemyBehaviour; }
     BaseEnemyBehaviour* ClosestEnemyBehaviour() const { return _closestEnemyBehaviour; }
     BaseGunBehaviour* Weapon() const { return weapons.Gun(); }
     CharacterPetBase* SummonedPet() const { return characterPetBase; }
@@ -149,6 +150,7 @@ private:
     WeaponSlots weapons{*this};
     float currentHealth = 0.0f;
     Engine::Ref<BaseEnemyBehaviour> _closestEnemyBehaviour;
+    bool _isCloseEnemyFound = false; ///< As the detector last reported.
     VirtualCameraCase* _mainCameraCase = nullptr;
     bool _isActive = false;
     bool _isOnTransport = false;

@@ -32,12 +32,13 @@ void CharacterGraphics::SetRunning(bool running) {
 
 void CharacterGraphics::OnMoving(float speedPercent, const Vec3& direction, bool isTargetFound,
                                  WeaponType currentWeaponType) {
-    Vec2 heading(0.0f, 1.0f);
+    const float speed = characterBehaviour->Movement().MovementSettings().AnimationMultiplier.Lerp(speedPercent);
     if (isTargetFound && currentWeaponType == WeaponType::Melee) {
         const Vec3 enemyPosition = characterBehaviour->ClosestEnemyBehaviour()->GetTransform().Position();
-        heading = SeenFacing(enemyPosition - characterBehaviour->GetTransform().Position(), direction);
+        const Vec2 rotatedInput = SeenFacing(enemyPosition - characterBehaviour->GetTransform().Position(), direction);
+        return SetStride(speed, rotatedInput);
     }
-    SetStride(characterBehaviour->Movement().MovementSettings().AnimationMultiplier.Lerp(speedPercent), heading);
+    SetStride(speed, Vec2(0.0f, 1.0f));
 }
 
 void CharacterGraphics::SetStride(float speed, Vec2 heading) {

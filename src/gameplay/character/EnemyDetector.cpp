@@ -25,7 +25,7 @@ void EnemyDetector::Initialise(IEnemyDetector& owner) {
 }
 
 void EnemyDetector::CustomUpdate() {
-    if (detectedEnemies.size() < 2 || Engine::Time::Now() <= nextClosestCheckTime) return;
+    if (detectedEnemiesCount() < 2 || Engine::Time::Now() <= nextClosestCheckTime) return;
     nextClosestCheckTime = Engine::Time::Now() + checkDelay;
     UpdateClosestEnemy();
 }

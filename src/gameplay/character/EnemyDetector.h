@@ -34,6 +34,7 @@ public:
 
     Engine::SphereCollider& DetectorCollider() const { return *detectorCollider; }
     std::span<const Engine::Ref<BaseEnemyBehaviour>> DetectedEnemies() const { return detectedEnemies; }
+    int detectedEnemiesCount() const { return static_cast<int>(detectedEnemies.size()); }
     BaseEnemyBehaviour* ClosestEnemy() const { return closestEnemy; }
     float DetectorRadius() const;
 

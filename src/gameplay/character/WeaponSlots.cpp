@@ -70,7 +70,7 @@ void WeaponSlots::ReplaceGun(const Engine::Asset<Engine::Template>& prefab) {
 
 void WeaponSlots::InitialiseGun(WeaponFlourish flourish) {
     gunBehaviour->Initialise(hero);
-    if (flourish.grow) {
+    if (flourish.anim) {
         Engine::Transform& gun = gunBehaviour->GetTransform();
         const Engine::Vec3 scale = gun.LocalScale();
         gun.SetLocalScale(scale * 0.8f);

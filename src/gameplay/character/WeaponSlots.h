@@ -15,8 +15,8 @@ class WeaponData;
 
 /// How a weapon shows off as it comes to hand.
 struct WeaponFlourish {
+    bool anim = false; ///< It grows back from a little smaller.
     bool bounce = false;
-    bool grow = false;
     bool particle = false;
 };
 

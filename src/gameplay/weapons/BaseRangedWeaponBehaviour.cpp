@@ -68,7 +68,8 @@ bool BaseRangedWeaponBehaviour::TakeAim() {
 }
 
 void BaseRangedWeaponBehaviour::CalculateShootDirection() {
-    _shootDirection = Flat(Hero().ClosestEnemyBehaviour()->GetTransform().Position() - SightOrigin());
+    const BaseEnemyBehaviour& closestEnemyBehaviour = *Hero().ClosestEnemyBehaviour();
+    _shootDirection = Flat(closestEnemyBehaviour.GetTransform().Position() - SightOrigin());
 }
 
 bool BaseRangedWeaponBehaviour::IsEnemyWithinPermissibleAngle() const {

@@ -22,6 +22,7 @@ Engine::Transform& MinigunBehaviour::Holder(const BaseCharacterGraphics& graphic
 
 void MinigunBehaviour::RecalculateDamage() {
     BaseRangedWeaponBehaviour::RecalculateDamage();
+    _spread = Data().Spread();
     if (bulletStreamAngles.empty()) bulletStreamAngles.push_back(0.0f);
 }
 
@@ -35,7 +36,7 @@ void MinigunBehaviour::Shoot() {
     PlayRecoil(GetTransform(), {.distance = 0.1f, .outTime = _attackDelay * 0.3f, .backTime = _attackDelay * 0.6f});
     shootParticleSystem->Play();
     for (const float stream : bulletStreamAngles) {
-        const float yaw = stream + Engine::Random::Range(-_bulletSpreadAngle, _bulletSpreadAngle);
+        const float yaw = stream + Engine::Random::Range(-_spread, _spread);
         const float bulletDamage = RollBulletDamage();
         FireBullet(bulletDamage, Data().BulletSpeed().Random()).GetTransform().Rotate(Engine::Up, yaw);
     }

@@ -22,6 +22,7 @@ private:
     Engine::Ref<Engine::Transform> barrelTransform;
     float fireRotationSpeed = 30.0f;       ///< Degrees a second.
     std::vector<float> bulletStreamAngles; ///< Degrees off the hero's facing; a shot has a bullet for each.
+    float _spread = 0.0f;                  ///< Degrees either way that a bullet may stray from its stream.
 };
 
 } // namespace Skyhaul

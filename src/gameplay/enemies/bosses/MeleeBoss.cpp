@@ -35,6 +35,8 @@ void MeleeBoss::Describe(Fields& fields) {
 }
 
 void MeleeBoss::InitialiseBoss() {
+    originalSpeed = stats.MoveSpeed();
+    originalStoppingDistance = stats.PreferedDistanceToPlayer();
     audioSource->SetClip(spinningSound);
     audioSource->SetLoop(true);
     auraParticle->Play();
@@ -52,9 +54,10 @@ void MeleeBoss::AttackPlayerBehaviour() {
 
 void MeleeBoss::SpinIfWounded() {
     if (!IsWoundedTo(spinTriggerHealthPercentage)) return;
+    isSpinning = true;
     spinTimer = spinDuration;
     nextSpinDamageTime = Time::Now();
-    navMeshAgent->SetSpeed(stats.MoveSpeed() * spinSpeedMultiplier);
+    navMeshAgent->SetSpeed(originalSpeed * spinSpeedMultiplier);
     navMeshAgent->SetStoppingDistance(SpinStoppingDistance);
     animatorRef->SetBool(ANIMATOR_SPINNING_HASH, true);
     tornadoParticle->Play();
@@ -79,8 +82,9 @@ void MeleeBoss::SpecialAttackBehaviour() {
 }
 
 void MeleeBoss::ClearSpecialState() {
-    navMeshAgent->SetSpeed(stats.MoveSpeed());
-    navMeshAgent->SetStoppingDistance(stats.PreferedDistanceToPlayer());
+    isSpinning = false;
+    navMeshAgent->SetSpeed(originalSpeed);
+    navMeshAgent->SetStoppingDistance(originalStoppingDistance);
     animatorRef->SetBool(ANIMATOR_SPINNING_HASH, false);
     rotator->SetLocalRotation(NoRotation);
     tornadoParticle->Stop();

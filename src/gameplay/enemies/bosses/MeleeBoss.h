@@ -18,6 +18,8 @@ public:
 
     void OnAnimatorCallback(EnemyCallbackType type) override;
 
+    bool IsSpinning() const { return isSpinning; }
+
 private:
     void Describe(Engine::Fields& fields) override;
     void InitialiseBoss() override;
@@ -37,8 +39,11 @@ private:
     float spinDamageMultiplier = 1.0f;
     float spinTriggerHealthPercentage = 0.5f;
 
+    bool isSpinning = false;
     float spinTimer = 0.0f; ///< Seconds left of the spin.
     float nextSpinDamageTime = 0.0f;
+    float originalSpeed = 0.0f;            ///< His own, which a spin raises.
+    float originalStoppingDistance = 0.0f; ///< His own, which a spin shortens.
 };
 
 } // namespace Skyhaul

@@ -53,7 +53,7 @@ void RangeBoss::ChasePlayerBehaviour() {
 
 void RangeBoss::AttackPlayerBehaviour() {
     SetNavMeshActive(false);
-    if (!currentShootCoroutine && !isAiming) {
+    if (!isFanPattern && !isRocketPattern && !isAiming) {
         if (CanAttackPlayer()) {
             StartAiming();
         } else if (!IsPlayerInRange(attackDistance)) {
@@ -80,7 +80,7 @@ void RangeBoss::UpdatePhase() {
 
 void RangeBoss::SetRocketPhase(bool value) {
     currentShootCoroutine.Stop();
-    isShooting = false;
+    isFanPattern = isRocketPattern = isShooting = false;
     isSpecialAttacking = value;
     SetAiming(false);
     if (IsDead()) return; // He falls with the weapon that he held.
@@ -96,12 +96,13 @@ void RangeBoss::StartAiming() {
 }
 
 Routine RangeBoss::FireFan() {
+    isFanPattern = true;
     const Vec3 aimPoint = PlayerPosition();
     PlayEnemySound(GameSounds().bossRiffleShot);
     const float step = spreadAngle / static_cast<float>(numberOfBullets - 1);
-    for (int index = 0; index < numberOfBullets; ++index) {
+    for (int currentBulletIndex = 0; currentBulletIndex < numberOfBullets; ++currentBulletIndex) {
         const Vec3 position = GetTransform().Position();
-        const float degrees = static_cast<float>(index) * step - spreadAngle / 2.0f;
+        const float degrees = static_cast<float>(currentBulletIndex) * step - spreadAngle / 2.0f;
         const Vec3 direction = AngleAxis(degrees, Up) * Normalized(Flat(aimPoint - position));
         co_await TurnTowards(position + direction);
         animatorRef->SetTrigger(ANIMATOR_SHOOT_HASH);
@@ -110,9 +111,11 @@ Routine RangeBoss::FireFan() {
     }
     isShooting = false;
     co_await Seconds(bulletDelay);
+    isFanPattern = false;
 }
 
 Routine RangeBoss::FireRockets() {
+    isRocketPattern = true;
     co_await Seconds(RocketWindUp);
     for (int index = 0; index < RocketsInVolley; ++index) {
         co_await TurnTowards(PlayerPosition());
@@ -121,6 +124,7 @@ Routine RangeBoss::FireRockets() {
     }
     isShooting = false;
     co_await Seconds(rocketDelay);
+    isRocketPattern = false;
 }
 
 Routine RangeBoss::TurnTowards(Vec3 point) {

@@ -50,6 +50,8 @@ private:
 
     std::unique_ptr<Orvelle::Pool> rocketPool;
     Engine::RoutineHandle currentShootCoroutine; ///< Runs through a pattern and the rest after it.
+    bool isFanPattern = false;                   ///< While that routine runs a fan.
+    bool isRocketPattern = false;                ///< While it runs a volley of rockets.
     bool isShooting = false;                     ///< Until the pattern's last shot is out.
     bool isSpecialAttacking = false;             ///< In the rocket phase.
 };

@@ -23,9 +23,11 @@ void RiffleEnemy::Describe(Fields& fields) {
 void RiffleEnemy::SetAiming(bool value) {
     RangeEnemy::SetAiming(value);
     animatorRef->SetBool(ANIMATOR_SHOOTING_HASH, value);
+    if (!value) isShootingBurst = false;
 }
 
 void RiffleEnemy::AttackPlayer() {
+    isShootingBurst = true;
     bulletsLeft = bulletsInBurst;
     disposables.Add(Timer::Every(bulletInterval, {this, &RiffleEnemy::FireNextOfBurst}));
 }
@@ -35,6 +37,7 @@ void RiffleEnemy::FireNextOfBurst() {
     FireBullet(LevelDirectionToPlayer());
     PlayEnemySound(GameSounds().rifleShots);
     if (--bulletsLeft > 0) return;
+    isShootingBurst = false;
     disposables.Clear();
     animatorRef->SetBool(ANIMATOR_SHOOTING_HASH, false);
 }
