@@ -40,13 +40,13 @@ std::optional<Item> StoredItem(ItemType type) {
 void Inventory::Describe(Engine::Fields& fields) {
     fields("_itemAssets", _itemAssets);
     fields("_informationPanel", _informationPanel);
-    fields("_head", _head);
-    fields("_torso", _torso);
-    fields("_legs", _legs);
-    fields("_gloves", _gloves);
-    fields("_boots", _boots);
-    fields("_melee", _melee);
-    fields("_ranged", _ranged);
+    fields("_head", _inventoryClothCells[0]);
+    fields("_torso", _inventoryClothCells[1]);
+    fields("_legs", _inventoryClothCells[2]);
+    fields("_gloves", _inventoryClothCells[3]);
+    fields("_boots", _inventoryClothCells[4]);
+    fields("_melee", _inventoryWeaponCells[MeleeSlot]);
+    fields("_ranged", _inventoryWeaponCells[RangedSlot]);
     fields("switchWeaponButton", switchWeaponButton);
     fields("switchWeaponImage", switchWeaponImage);
     fields("levelPlayerTMP", levelPlayerTMP);
@@ -87,11 +87,11 @@ const Item& Inventory::GetItemInInventory(ItemType type) const {
 }
 
 const Item& Inventory::GetWeapon(int slot) const {
-    return (slot <= MeleeSlot ? _melee : _ranged)->item;
+    return _inventoryWeaponCells[slot <= MeleeSlot ? MeleeSlot : RangedSlot]->item;
 }
 
 std::optional<ItemType> Inventory::FindLevelZeroItemTypeInClothInventory() const {
-    for (const InventoryCell* cell : ClothCells()) {
+    for (const InventoryCell* cell : _inventoryClothCells) {
         if (cell->item.IsEmpty()) return cell->item.Type;
     }
     return std::nullopt;
@@ -129,12 +129,10 @@ void Inventory::LoadData() {
     for (InventoryCell* cell : Cells()) cell->item = StoredItem(cell->item.Type).value_or(cell->item);
 }
 
-std::array<InventoryCell*, ClothTypeCount> Inventory::ClothCells() const {
-    return {_head, _torso, _legs, _gloves, _boots};
-}
-
 std::array<InventoryCell*, ItemTypeCount> Inventory::Cells() const {
-    return {_head, _torso, _legs, _gloves, _boots, _melee, _ranged};
+    const auto& [head, torso, legs, gloves, boots] = _inventoryClothCells;
+    const auto& [melee, ranged] = _inventoryWeaponCells;
+    return {head, torso, legs, gloves, boots, melee, ranged};
 }
 
 InventoryCell* Inventory::FindCell(ItemType type) const {
@@ -147,7 +145,7 @@ InventoryCell* Inventory::FindCell(ItemType type) const {
 void Inventory::CalculateTotalStats() {
     _totalStatsCloth = {};
     _totalAttributesCloth = {};
-    for (const InventoryCell* cell : ClothCells()) {
+    for (const InventoryCell* cell : _inventoryClothCells) {
         _totalStatsCloth.Add(cell->item.Stats);
         _totalAttributesCloth.Add(cell->item.AdditionalAttributes);
     }

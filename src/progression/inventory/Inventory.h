@@ -51,7 +51,6 @@ public:
 private:
     void Describe(Engine::Fields& fields) override;
 
-    std::array<InventoryCell*, ClothTypeCount> ClothCells() const;
     std::array<InventoryCell*, ItemTypeCount> Cells() const;
     InventoryCell* FindCell(ItemType type) const;
     float WeaponPower(int slot) const { return GetWeapon(slot).Stats.TotalCombatPower; }
@@ -67,7 +66,8 @@ private:
 
     Engine::Asset<ItemAssets> _itemAssets;
     Engine::Ref<TotalGearInformationPanel> _informationPanel;
-    Engine::Ref<InventoryCell> _head, _torso, _legs, _gloves, _boots, _melee, _ranged;
+    std::array<Engine::Ref<InventoryCell>, ClothTypeCount> _inventoryClothCells; ///< Head, torso, legs, gloves, boots.
+    std::array<Engine::Ref<InventoryCell>, WeaponSlotsCount> _inventoryWeaponCells; ///< Melee, then ranged.
     Engine::Ref<Engine::Button> switchWeaponButton;
     Engine::Ref<Engine::Image> switchWeaponImage;
     Engine::Ref<Engine::Text> levelPlayerTMP;

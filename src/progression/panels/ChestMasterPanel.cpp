@@ -27,10 +27,10 @@ void ChestMasterPanel::Describe(Engine::Fields& fields) {
 }
 
 void ChestMasterPanel::Initialise(InteractBase& interactBase) {
-    const auto* stall = Attach<InteractChestMaster>(
+    _interactChestMater = Attach<InteractChestMaster>(
         interactBase, "InteractBase не является InteractChestMaster в InteractChestMaster.");
-    if (!stall) return;
-    Greet(stall->TraderAnimator());
+    if (!_interactChestMater) return;
+    Greet(_interactChestMater->TraderAnimator());
     _chestMaster = ChestMaster::Instance();
     _dropChanceUI->Initialise(_chestMaster->ChestMasterDropChance());
     chestButton->OnClick.Add(this, &ChestMasterPanel::OnClickedChest);

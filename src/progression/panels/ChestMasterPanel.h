@@ -13,6 +13,7 @@ namespace Skyhaul {
 
 class ChestMaster;
 class DropChanceUI;
+class InteractChestMaster;
 
 /// Sells chests and the drop-chance upgrade. It walks a new player through an upgrade, its free skip, and then chests
 /// until he wears boots.
@@ -55,7 +56,8 @@ private:
     Engine::Ref<Engine::Button> chestButton;
 
     Engine::Ref<ChestMaster> _chestMaster;
-    bool opening = false; ///< A chest's animation holds the buttons.
+    Engine::Ref<InteractChestMaster> _interactChestMater; ///< The point that opened the panel.
+    bool opening = false;                                 ///< A chest's animation holds the buttons.
 };
 
 } // namespace Skyhaul

@@ -36,6 +36,11 @@ public:
     Engine::Button& SelectedButton() const { return *selectedButton; }
     Engine::Button& EntryButton(int index) const { return *entryButtons.at(index); }
 
+protected:
+    /// Each kind keeps the buttons it makes and the call that follows a view under names of its own.
+    EntryPicker(std::vector<Engine::Ref<Engine::Button>>& itsButtons, Orvelle::SimpleCallback& itsOnViewed)
+        : entryButtons(itsButtons), onViewed(itsOnViewed) {}
+
 private:
     void Describe(Engine::Fields& fields) override;
     void AddButton(int index);
@@ -50,22 +55,34 @@ private:
     Engine::Ref<Engine::Text> priceTMP;
 
     Engine::Ref<CatalogueVendor> vendor;
-    std::vector<Engine::Ref<Engine::Button>> entryButtons; ///< By database index.
+    std::vector<Engine::Ref<Engine::Button>>& entryButtons; ///< By database index.
     int selectedIndex = 0;
-    Orvelle::SimpleCallback onViewed;
+    Orvelle::SimpleCallback& onViewed;
     Orvelle::SimpleCallback onPurchase;
 };
 
 class TransportUI final : public EntryPicker {
 public:
+    TransportUI() : EntryPicker(transportButtons, onTransportSelected) {}
+
     void SelectTransport(int index) { View(index); }
     void EnableSingleTransportButton(int index) { EnableOnly(index); }
+
+private:
+    std::vector<Engine::Ref<Engine::Button>> transportButtons;
+    Orvelle::SimpleCallback onTransportSelected;
 };
 
 class PetUI final : public EntryPicker {
 public:
+    PetUI() : EntryPicker(petButtons, onPetSelected) {}
+
     void SelectPet(int index) { View(index); }
     void SetOnlySelectedButtonInteractive(int index) { EnableOnly(index); }
+
+private:
+    std::vector<Engine::Ref<Engine::Button>> petButtons;
+    Orvelle::SimpleCallback onPetSelected;
 };
 
 } // namespace Skyhaul

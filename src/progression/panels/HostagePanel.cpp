@@ -38,10 +38,9 @@ void HostagePanel::Describe(Fields& fields) {
 }
 
 void HostagePanel::Initialise(InteractBase& opener) {
-    const auto* interactHostage =
-        Attach<InteractHostage>(opener, "InteractBase не является InteractHostage в InteractHostage.");
-    if (!interactHostage) return;
-    _hostageZone = &interactHostage->GetZoneHostage();
+    _interactHostage = Attach<InteractHostage>(opener, "InteractBase не является InteractHostage в InteractHostage.");
+    if (!_interactHostage) return;
+    _hostageZone = &_interactHostage->GetZoneHostage();
 
     const auto standing = [camp = _hostageZone] {
         return Standing{camp->CurrentUpgradeLevel(), camp->MaxUpgradeLevel(), camp->CalculateUpgradePrice()};

@@ -9,6 +9,7 @@ class Text;
 namespace Skyhaul {
 
 class HostageZone;
+class InteractHostage;
 
 /// Frees a captive for keys or robs him for coins; once he is free, it sells his damage.
 class HostagePanel final : public VendorPanel {
@@ -35,6 +36,7 @@ private:
     Engine::Ref<Engine::Button> robButton;
     Engine::Ref<Engine::Button> helpButton;
 
+    Engine::Ref<InteractHostage> _interactHostage; ///< The point that opened the panel.
     Engine::Ref<HostageZone> _hostageZone;
 };
 
