@@ -105,16 +105,16 @@ TEST(NavMesh, AForcedActivationServesTheQueueAtOnceAndDropsTheRunningRebuild) {
     GameStage game({.waitForPlay = false});
     ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Step 7:") > 0; }, 5.0f));
     ASSERT_FALSE(NavMeshController::IsNavMeshCalculated());
-    const int queued = NavMeshController::NavMeshAgentsCount();
+    const int queued = NavMeshController::navMeshAgentsCount();
     NavMeshController::InvokeOrSubscribe(agent);
-    EXPECT_EQ(NavMeshController::NavMeshAgentsCount(), queued + 1);
+    EXPECT_EQ(NavMeshController::navMeshAgentsCount(), queued + 1);
 
     NavMeshController::ForceActivation();
     EXPECT_EQ(agent.served, 1);
     EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
     NavMeshController::InvokeOrSubscribe(late);
     EXPECT_EQ(late.served, 1) << "served at once on the mesh there is";
-    EXPECT_EQ(NavMeshController::NavMeshAgentsCount(), queued + 1);
+    EXPECT_EQ(NavMeshController::navMeshAgentsCount(), queued + 1);
     game.Run(2.0f);
     EXPECT_EQ(agent.served, 1);
     EXPECT_TRUE(game.Events("level_start").empty()) << "the rebuild's callback starts play";

@@ -103,7 +103,7 @@ bool NavMeshController::IsNavMeshCalculated() {
     return State().isNavMeshCalculated;
 }
 
-int NavMeshController::NavMeshAgentsCount() {
+int NavMeshController::navMeshAgentsCount() {
     return static_cast<int>(State().navMeshAgents.size());
 }
 

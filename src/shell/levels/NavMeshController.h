@@ -30,7 +30,7 @@ public:
 
     static Engine::NavMeshSurface* NavMeshSurface();
     static bool IsNavMeshCalculated();
-    static int NavMeshAgentsCount(); ///< The agents that wait, or that are told again after each rebuild.
+    static int navMeshAgentsCount(); ///< The agents that wait, or that are told again after each rebuild.
 
     static inline Engine::Event<> OnNavMeshRecalculated;
 };
