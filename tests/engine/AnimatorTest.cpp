@@ -126,6 +126,30 @@ TEST_F(Animators, OutOfViewSendEventsButLeaveTheBones) {
     EXPECT_EQ(Height("Leg"), 1.0f);
 }
 
+TEST_F(Animators, OutOfViewKeepTimeAndLeaveOnTimeWhileTheyRest) {
+    Transform& camera = stage.SpawnJson(R"({"position": [100, 0, -20], "components": {"Camera": {}}})").GetTransform();
+    const auto spawn = [&](const std::string& layer) -> SceneObject& {
+        return stage.SpawnJson(R"({"model": "puppet", "components": {"Animator": {"controller": {"model": "puppet",
+            "parameters": {"Tempo": 0.25}, "layers": [)" +
+                               layer + "]}}}}");
+    };
+    SceneObject& riser = spawn(R"({"states": [{"name": "Rise", "clip": "Flinch", "speedParameter": "Tempo"}]})");
+    Animator& waiter =
+        *spawn(R"({"states": [{"name": "Wait", "clip": "Idle", "transitions": [{"to": "Go", "exitTime": 2}]},
+                                              {"name": "Go", "clip": "Run"}]})")
+             .GetComponent<Animator>();
+    stage.Run(1.0f);
+    riser.GetComponent<Animator>()->SetFloat("Tempo", 0.5f);
+    stage.Run(0.5f);
+    camera.SetPosition({0, 0, -20});
+    stage.Step();
+    EXPECT_NEAR(riser.GetTransform().Find("Leg")->LocalPosition().y, 2.0f + 2.0f * (0.25f + 0.25f + 0.5f / 60), 1e-4f);
+    camera.SetPosition({100, 0, -20});
+    EXPECT_TRUE(waiter.IsInState("Wait"));
+    stage.Run(0.5f);
+    EXPECT_TRUE(waiter.IsInState("Go")) << "two laps of its second-long clip are done";
+}
+
 TEST_F(Animators, FallSilentAndStartOverWhenAListenerDeactivatesThem) {
     listener->react = [&] { puppet->SetActive(false); };
     animator->SetTrigger("Attack");

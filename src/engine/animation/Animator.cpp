@@ -16,7 +16,10 @@ void Animator::Describe(Fields& fields) {
 }
 
 void Animator::SetFloat(Key parameter, float value) {
-    if (float* found = FindParameter(parameter)) *found = value;
+    float* found = FindParameter(parameter);
+    if (!found) return;
+    settled = settled && *found == value;
+    *found = value;
 }
 
 float Animator::GetFloat(Key parameter) {
@@ -26,6 +29,7 @@ float Animator::GetFloat(Key parameter) {
 
 void Animator::Play(Key state, int layer) {
     Prepare();
+    settled = false;
     for (int index = 0; index < std::ssize(layers); ++index) {
         if ((layer == NoLayer || layer == index) && layers[index].machine.Play(state.hash)) return;
     }
@@ -46,6 +50,7 @@ int Animator::LayerIndex(std::string_view name) const {
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (Layer* found = FindLayer(layer)) found->weight = Clamp01(weight);
+    settled = false;
 }
 
 void Animator::SetController(Asset<AnimatorController> value) {
@@ -65,6 +70,7 @@ void Animator::OverrideClip(std::string_view slot, const Asset<AnimationClip>& c
         if (controller->graph->slots[index] != slot) continue;
         clips[index] = clip ? clip : controller->clips[index];
         bindings[index] = skeleton->Bind(*clips[index]);
+        settled = false;
         return;
     }
     Log::Warning("The animator of \"{}\" has no slot \"{}\".", Object().Name(), slot);
@@ -83,6 +89,7 @@ std::optional<float> Animator::ClipLength(std::string_view name) {
 void Animator::Rebind() {
     Prepare();
     events.Clear();
+    settled = false;
     for (std::size_t index = 0; index < parameters.size(); ++index) {
         parameters[index] = controller->graph->parameters[index].initial;
     }
@@ -110,6 +117,7 @@ void Animator::OnDisable() {
     Animation::Leave(*this);
     events.Clear();
     if (Object().IsActiveInHierarchy()) return;
+    settled = false;
     for (Layer& layer : layers) layer.machine.Restart();
     for (std::size_t index = 0; index < parameters.size(); ++index) {
         if (controller->graph->parameters[index].isTrigger) parameters[index] = 0.0f;
@@ -135,6 +143,7 @@ void Animator::Bind() {
 }
 
 void Animator::BindClips() {
+    settled = false;
     clips = controller->clips;
     bindings.resize(clips.size());
     for (std::size_t slot = 0; slot < clips.size(); ++slot) {
@@ -168,9 +177,14 @@ void Animator::TakeTransitions() {
 }
 
 void Animator::Step(float seconds, bool posed) {
-    TakeTransitions();
-    for (Layer& layer : layers) {
-        layer.machine.Advance(seconds * speed, {parameters, clips}, layer.weight > 0.0f ? &events : nullptr);
+    if (settled) {
+        for (Layer& layer : layers) layer.machine.Coast(seconds * speed);
+    } else {
+        TakeTransitions();
+        for (Layer& layer : layers) {
+            layer.machine.Advance(seconds * speed, {parameters, clips}, layer.weight > 0.0f ? &events : nullptr);
+        }
+        settled = std::ranges::all_of(layers, [](const Layer& layer) { return layer.machine.IsSteady(); });
     }
     if (posed) TakeUpPose();
     events.Send(Object());

@@ -85,6 +85,7 @@ private:
     bool alwaysAnimate = false; ///< For things that reach far from their object, or that game rules measure.
 
     std::optional<Skeleton> skeleton; ///< Made on first use, which may come before the object is first active.
+    bool settled = false; ///< Every layer is steady and nothing has changed since: a step only moves time on.
     std::vector<float> parameters;
     std::vector<Layer> layers;
     std::vector<Asset<AnimationClip>> clips; ///< By slot.

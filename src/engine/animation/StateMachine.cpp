@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -24,25 +25,45 @@ bool IsDue(const StateGraph::Transition& transition, double plays, std::span<con
            });
 }
 
-/// Moves a state on. The motions of a blend keep step with one another, and the heaviest speaks for them.
-void AdvanceState(StateMachine::Playing& playing, float seconds, bool isLastStep, const StateMachine::Inputs& inputs,
+struct Pace {
+    float speed = 1.0f;
+    float period = 1.0f;      ///< Seconds that one play takes.
+    std::size_t heaviest = 0; ///< The motion that speaks for a blend.
+};
+
+/// The motions of a blend keep step with one another, and the heaviest speaks for them.
+Pace PaceOf(const StateGraph::State& state, const StateMachine::Inputs& inputs) {
+    const auto weights = StateMachine::Weigh(state, inputs.parameters);
+    Pace pace{.period = state.motions.empty() ? 1.0f : 0.0f};
+    for (std::size_t i = 0; i < state.motions.size(); ++i) {
+        pace.period += weights[i] * inputs.clips[state.motions[i].slot]->Period();
+        pace.heaviest = weights[i] > weights[pace.heaviest] ? i : pace.heaviest;
+    }
+    pace.speed = state.speed * (state.speedParameter ? inputs.parameters[*state.speedParameter] : 1.0f);
+    return pace;
+}
+
+void MoveOn(StateMachine::Playing& playing, float seconds, const Pace& pace) {
+    playing.plays += std::max(0.0f, seconds * pace.speed) / pace.period;
+    playing.announced = playing.plays;
+}
+
+Pace AdvanceState(StateMachine::Playing& playing, float seconds, bool isLastStep, const StateMachine::Inputs& inputs,
                   EventQueue* events) {
     const StateGraph::State& state = *playing.state;
-    const auto weights = StateMachine::Weigh(state, inputs.parameters);
-    float period = state.motions.empty() ? 1.0f : 0.0f;
-    std::size_t heaviest = 0;
-    for (std::size_t i = 0; i < state.motions.size(); ++i) {
-        period += weights[i] * inputs.clips[state.motions[i].slot]->Period();
-        heaviest = weights[i] > weights[heaviest] ? i : heaviest;
-    }
-    const float speed = state.speed * (state.speedParameter ? inputs.parameters[*state.speedParameter] : 1.0f);
-    playing.plays += std::max(0.0f, seconds * speed) / period;
-
+    const Pace pace = PaceOf(state, inputs);
+    const double from = playing.announced;
+    MoveOn(playing, seconds, pace);
     if (events && !state.motions.empty()) {
         const double reached = isLastStep && playing.ranItsCourse ? std::max(playing.plays, 1.0) : playing.plays;
-        events->Collect(*inputs.clips[state.motions[heaviest].slot], playing.announced, reached);
+        events->Collect(*inputs.clips[state.motions[pace.heaviest].slot], from, reached);
     }
-    playing.announced = playing.plays;
+    return pace;
+}
+
+bool HasEvents(const StateGraph::State& state, const StateMachine::Inputs& inputs) {
+    return std::ranges::any_of(
+        state.motions, [&](const StateGraph::Motion& motion) { return !inputs.clips[motion.slot]->events.empty(); });
 }
 
 } // namespace
@@ -66,6 +87,7 @@ void StateMachine::Restart() {
 
 const StateGraph::Transition* StateMachine::TakeTransition(std::span<const float> parameters) {
     const Playing& current = playing[count - 1];
+    untouched = false;
     for (const auto& transition : layer->anyState) {
         // A switch stays on, and would start its state anew in every frame.
         const bool wouldRepeat = &layer->states[transition.to] == current.state && !transition.needsTrigger;
@@ -80,18 +102,29 @@ const StateGraph::Transition* StateMachine::TakeTransition(std::span<const float
             return &transition;
         }
     }
+    untouched = CanSettle();
     return nullptr;
+}
+
+/// Time only grows, so a transition past its exit time that was not due waits on a parameter.
+bool StateMachine::CanSettle() const {
+    const Playing& current = playing[count - 1];
+    const auto isPast = [&](const StateGraph::Transition& transition) {
+        return transition.exitTime.value_or(0.0f) <= current.plays;
+    };
+    return count == 1 && std::ranges::all_of(layer->anyState, isPast) &&
+           std::ranges::all_of(current.state->transitions, isPast);
 }
 
 void StateMachine::Advance(float seconds, const Inputs& inputs, EventQueue* events) {
     const bool fadeEnds = count > 1 && seconds >= fadeLeft;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 1 < count) {
-            AdvanceState(playing[i], std::min(seconds, fadeLeft), fadeEnds, inputs, events);
-        } else {
-            AdvanceState(playing[i], seconds, false, inputs, events);
-        }
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        AdvanceState(playing[i], std::min(seconds, fadeLeft), fadeEnds, inputs, events);
     }
+    const Pace current = AdvanceState(playing[count - 1], seconds, false, inputs, events);
+    steady = std::exchange(untouched, false) && !HasEvents(*playing[count - 1].state, inputs);
+    steadySpeed = current.speed;
+    steadyPeriod = current.period;
     if (fadeEnds) {
         playing[0] = playing[count - 1];
         playing[0].weight = 1.0f;
@@ -128,9 +161,14 @@ StateMachine::MotionWeights StateMachine::Weigh(const StateGraph::State& state, 
     return weights;
 }
 
+void StateMachine::Coast(float seconds) {
+    MoveOn(playing[0], seconds, {.speed = steadySpeed, .period = steadyPeriod});
+}
+
 void StateMachine::CutTo(const StateGraph::State& state) {
     playing[0] = {.state = &state};
     count = 1;
+    untouched = steady = false;
 }
 
 void StateMachine::FadeTo(const StateGraph::Transition& transition) {

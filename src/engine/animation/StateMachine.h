@@ -39,6 +39,11 @@ public:
     const StateGraph::Transition* TakeTransition(std::span<const float> parameters);
     /// `events` may be null: then the events that are passed go unheard.
     void Advance(float seconds, const Inputs& inputs, EventQueue* events);
+    /// Whether, for as long as the parameters keep their values, a step can do nothing but move time on: one state
+    /// shows, its clips have no events, and none of the transitions that were not due can fall due by time alone.
+    bool IsSteady() const { return steady; }
+    /// A step of a steady layer: the time moves on exactly as `Advance` would move it.
+    void Coast(float seconds);
 
     bool IsIn(int stateHash) const { return Showing().back().state->hash == stateHash; }
     /// The last one is the current state.
@@ -51,11 +56,16 @@ private:
     void CutTo(const StateGraph::State& state);
     void FadeTo(const StateGraph::Transition& transition);
     void AdvanceFade(float seconds);
+    bool CanSettle() const;
 
     const StateGraph::Layer* layer;
     std::array<Playing, 4> playing;
     std::size_t count = 0;
-    float fadeLeft = 0.0f; ///< Seconds.
+    float fadeLeft = 0.0f;  ///< Seconds.
+    bool untouched = false; ///< No transition was taken and none awaits its exit time, as of the last check.
+    bool steady = false;
+    float steadySpeed = 1.0f; ///< While steady: the state's speed, and the seconds that one play of it takes.
+    float steadyPeriod = 1.0f;
 };
 
 } // namespace Engine
