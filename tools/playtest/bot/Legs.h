@@ -7,7 +7,8 @@
 
 namespace Playtest {
 
-/// Carries errands out: walks, rides and takes a stand. It does not dodge, so the balance does not ask for skill.
+/// Carries errands out: walks, rides and takes a stand, from which it steps aside when its shots would strike cover.
+/// It does not dodge, so the balance does not ask for skill.
 class Legs {
 public:
     Legs(Hands& hands, const Clock& clock, std::uint64_t seed) : hands(hands), clock(clock), random(seed) {}
@@ -17,6 +18,7 @@ public:
 private:
     void ChooseRide(const Errand& errand, float distance);
     void Stand(bool wantsPanel);
+    void StepAside();
 
     Hands& hands;
     const Clock& clock;
