@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 #include "game_support/EnemyArena.h"
 #include "gameplay/character/ExperienceSystem.h"
 #include "gameplay/enemies/kinds/RiffleEnemy.h"
@@ -126,6 +127,18 @@ TEST(Enemies, GiveExperienceOnlyInTheHerosZoneAndHandOverKeysOnlyOnceTheyFought)
     killMany(true);
     EXPECT_GT(arena.Keys(), 0);
     EXPECT_GT(arena.Hero().Experience().CurrentLevel(), startLevel);
+}
+
+TEST(Enemies, NumberEachHitWholeWithHalvesRoundedAwayFromZero) {
+    EnemyArena arena;
+    Enemy& enemy = arena.Summon("melee", 15.0f); // Beyond its chase, so that it stands still.
+    for (const auto& [damage, shown] : {std::pair(2.5f, "-3"), std::pair(0.4f, "-0"), std::pair(3.49f, "-3")}) {
+        enemy.TakeDamage(damage, enemy.MidPosition(), Forward, false, false);
+        SceneObject* text = EnemyArena::FindCopy("HitText");
+        ASSERT_NE(text, nullptr) << damage;
+        EXPECT_EQ(text->GetComponent<Text>()->GetText(), shown);
+        arena.Run(2.0f);
+    }
 }
 
 TEST(Enemies, ArePushedLessByEachHitOfABurstAndNotAtAllWhileIdle) {
