@@ -126,6 +126,13 @@ TEST(MoneySlots, CrossInLayersAndSplitIntoTowers) {
                                              {24, {11.02f, 0, -0.2f}},  {49, {12.56f, 0, -0.2f}}};
     for (const auto& [index, position] : expected)
         EXPECT_LT(Engine::Distance(slots[index].Position, position), 1e-4f) << index;
+
+    // A tower that ends within a layer: the next one begins with the next slot.
+    const auto split = MoneySlotPositionGenerator::GenerateSlotPositions(
+        26, 6, 3, 2, MoneySlotPositionGenerator::blockSize, 0, 0, 0, {10, 0, 0}, 20);
+    ASSERT_EQ(split.size(), 26U);
+    EXPECT_LT(Engine::Distance(split[19].Position, {9.8f, 0.45f, 0.0f}), 1e-4f);
+    EXPECT_LT(Engine::Distance(split[20].Position, {11.02f, 0, -0.2f}), 1e-4f);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gameplay/zones/MoneySlotPositionGenerator.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 namespace {
 
@@ -19,18 +21,17 @@ std::vector<SlotData> MoneySlotPositionGenerator::GenerateSlotPositions(
     float spacingY, float spacingZ, const Vec3& gridCenterOffset, std::optional<int> towerSize) {
     const Vec3 step = size + Vec3(spacingX, spacingY, spacingZ);
     const float towerStep = step.x * static_cast<float>(blocksPerRow) + TowerGap;
-    // A tower ends with a whole layer.
-    const int layersPerTower = (towerSize.value_or(totalSlots) + blocksPerSection - 1) / blocksPerSection;
-    const int blocksPerLayer = blocksPerRow * rowsPerSection;
+    // The next tower begins once one is full, even within a layer.
+    const int slotsPerTower = std::max(towerSize.value_or(totalSlots), 1);
 
     std::vector<SlotData> slots;
     for (int slot = 0; slot < totalSlots; ++slot) {
-        const int tower = slot / blocksPerLayer / layersPerTower;
-        const int layer = slot / blocksPerLayer % layersPerTower;
-        const int row = slot % blocksPerLayer / blocksPerRow;
+        const int tower = slot / slotsPerTower;
+        const int layer = slot % slotsPerTower / blocksPerSection;
+        const int inSection = slot % slotsPerTower % blocksPerSection;
         const Engine::Quat turn = layer % 2 == 0 ? Engine::NoRotation : Engine::Euler(0.0f, 90.0f, 0.0f);
-        const Vec3 inLayer(step.x * FromMiddle(slot % blocksPerRow, blocksPerRow), 0.0f,
-                           step.z * FromMiddle(row, rowsPerSection));
+        const Vec3 inLayer(step.x * FromMiddle(inSection % blocksPerRow, blocksPerRow), 0.0f,
+                           step.z * FromMiddle(inSection / blocksPerRow, rowsPerSection));
         const Vec3 layerCentre(towerStep * static_cast<float>(tower), step.y * static_cast<float>(layer), 0.0f);
         slots.push_back({gridCenterOffset + layerCentre + turn * inLayer, turn});
     }
