@@ -18,7 +18,8 @@ namespace Skyhaul {
 void WeaponSlots::SetOwned(const Engine::Asset<WeaponData>& weapon, WeaponFlourish flourish) {
     if (hero.IsOnTransport() || temporaryWeaponData) {
         pendingWeaponData = weapon;
-        if (!hero.IsOnTransport() && gunBehaviour) FitAimRing(*temporaryWeaponData);
+        const bool aims = gunBehaviour && gunBehaviour->WeaponType() == WeaponType::Ranged;
+        if (!hero.IsOnTransport() && aims) FitAimRing(*temporaryWeaponData);
     } else if (weapon) {
         currentWeaponData = weapon;
         ApplyWeaponData(*weapon, flourish);
