@@ -102,9 +102,10 @@ TEST(Chests, LoseNoCoinWhenOneBreakOvertakesAnother) {
 TEST(ChestLesson, LeadsAPennilessPlayerThroughAnUpgradeItsSkipAndFiveFreeChests) {
     GearStage game({.tutorial = BeforeChestLesson});
     game.VisitChestMaster();
-    EXPECT_FALSE(game.Tap("ChestButton"));
+    EXPECT_EQ(GearStage::TryFind("ChestButton"), nullptr) << "The chest waits for its turn in the lesson.";
     ASSERT_TRUE(game.Tap("UpgradeButton"));
     game.Step();
+    EXPECT_EQ(GearStage::TryFind("ChestButton"), nullptr);
     ASSERT_TRUE(game.Tap("SkipButton"));
     EXPECT_EQ(game.DropChance().ProbabilityLevel(), 2);
     for (int chest = 0; chest < ClothTypeCount; ++chest) {

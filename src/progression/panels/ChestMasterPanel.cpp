@@ -92,11 +92,13 @@ void ChestMasterPanel::ResumeLesson() {
     if (!IsLearnt(TrainingType::LOOT_BOX_OPENING)) TeachChest();
 }
 
+/// Until the lesson comes to the chest, its button is hidden: barred beside the hand, its "FREE" would only puzzle.
 void ChestMasterPanel::TeachUpgrade() {
     CurrenciesController& wallet = *CurrenciesController::Instance();
     const int lacking = _chestMaster->ChestMasterDropChance().Price() - wallet.GetAmount(CurrencyType::Coin);
     if (lacking > 0) wallet.Add(CurrencyType::Coin, lacking);
     _dropChanceUI->UpdateInterface();
+    chestButton->Object().SetActive(false);
     ShowTrainingHand(_dropChanceUI->UpgradeButton(), {this, &ChestMasterPanel::OnClickUpgradeDropChance});
 }
 
@@ -106,6 +108,7 @@ void ChestMasterPanel::OnClickUpgradeDropChance() {
 }
 
 void ChestMasterPanel::TeachSkip() {
+    chestButton->Object().SetActive(false);
     ShowTrainingHand(_dropChanceUI->RewardButton());
     _chestMaster->ChestMasterDropChance().onTimerFinished.Add(this, &ChestMasterPanel::OnTimerFinishedFreeUpgradeSkip);
 }
@@ -116,6 +119,7 @@ void ChestMasterPanel::OnTimerFinishedFreeUpgradeSkip() {
 }
 
 void ChestMasterPanel::TeachChest() {
+    chestButton->Object().SetActive(true);
     ShowTrainingHand(*chestButton, {this, &ChestMasterPanel::OnClickChest});
 }
 
