@@ -33,13 +33,13 @@ def awning(mesh, colours):
         mesh.cylinder((x, 0.47, 2.56), 0.24, 0.08, paint, sides=10, turn=(70, 0, 0))
 
 
-def signboard(mesh, rim, face):
+def signboard(mesh, rim, face, at=(0, 1.0, 3.45), size=1):
     """A round board on the roof, leaning back to face the high camera. Returns the frame of its face."""
-    at, lean = (0, 1.0, 3.45), (55, 0, 0)
-    with mesh.placed(at, lean):
+    lean = (55, 0, 0)
+    with mesh.placed(at, lean, size):
         mesh.cylinder((0, 0, -0.16), 0.8, 0.15, rim, sides=18)
         mesh.disc((0, 0, 0), 0.66, solid(face), sides=18)
-    return mesh.placed(at, lean)
+    return mesh.placed(at, lean, size)
 
 
 def coin_stack(mesh, at, count):
@@ -196,7 +196,8 @@ def garage(mesh):
         for row in range(2):
             mesh.box(((index - 4.5) * 0.31, 0.83 + row * 0.3, 2.955), (0.31, 0.3, 0.02),
                      solid(("FFFAF0", "3A3350")[(index + row) % 2]), bevel=0)
-    with signboard(mesh, rubber, "2F8FE8"):
+    # Off to the side away from the path past the pet shop, where a board in the middle would hide the hero.
+    with signboard(mesh, rubber, "2F8FE8", at=(-1.0, 1.0, 3.3), size=0.8):
         for x, y, turn in around(10, 0.82):
             mesh.box((x, y, -0.08), (0.2, 0.26, 0.16), rubber, turn=(0, 0, turn))
         spanner(mesh, (0, 0, 0), -40, 1)
