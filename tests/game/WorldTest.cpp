@@ -12,6 +12,8 @@
 #include "progression/vendors/points/InteractGarage.h"
 #include "progression/vendors/points/InteractMarket.h"
 #include "progression/vendors/points/InteractPetShop.h"
+#include "shell/levels/LevelController.h"
+#include "shell/levels/LevelsDatabase.h"
 
 #include <optional>
 #include <set>
@@ -23,6 +25,7 @@ namespace {
 using Engine::Vec3;
 using Testing::ZoneStage;
 
+constexpr int WorldCount = 4; ///< As listed in the game's settings.
 constexpr Vec3 BossGround{0, 0, 135};
 constexpr Vec3 SaucerGround{0, 0, 160};
 
@@ -89,7 +92,7 @@ TEST_P(EveryWorld, HasEverythingWithinReachOnceItsGatesAreOpen) {
     for (const Vec3& place : places) EXPECT_TRUE(CanWalk(Engine::Zero, place)) << place.x << ", " << place.z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorld, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryWorld, testing::Range(0, WorldCount));
 
 std::vector<Vec3> VendorPlaces(const ZoneManager& world) {
     return {ZoneStage::PlaceOf(world.GetMarketInteract()), ZoneStage::PlaceOf(world.GetArmoryInteract()),
@@ -100,8 +103,9 @@ std::vector<Vec3> VendorPlaces(const ZoneManager& world) {
 TEST(Worlds, ShareOneHomeIslandAndBringInOneNewKindOfEnemyAtATime) {
     std::optional<std::vector<Vec3>> vendors;
     std::set<std::string> kinds;
-    for (int world = 0; world < 4; ++world) {
+    for (int world = 0; world < WorldCount; ++world) {
         const ZoneStage game({.world = world});
+        EXPECT_EQ(LevelController::LevelsDatabase().GetWorldsAmount(), WorldCount);
         if (!vendors) vendors = VendorPlaces(game.World());
         EXPECT_EQ(VendorPlaces(game.World()), *vendors) << "world " << world;
         for (const auto& zone : game.World().Zones()) {
