@@ -196,8 +196,8 @@ def garage(mesh):
         for row in range(2):
             mesh.box(((index - 4.5) * 0.31, 0.83 + row * 0.3, 2.955), (0.31, 0.3, 0.02),
                      solid(("FFFAF0", "3A3350")[(index + row) % 2]), bevel=0)
-    # Off to the side away from the path past the pet shop, where a board in the middle would hide the hero.
-    with signboard(mesh, rubber, "2F8FE8", at=(-1.0, 1.0, 3.3), size=0.8):
+    # Low on the front of the roof: a board on top would hide the hero on the path past the pet shop.
+    with signboard(mesh, rubber, "2F8FE8", at=(0, 0.35, 3.15), size=0.8):
         for x, y, turn in around(10, 0.82):
             mesh.box((x, y, -0.08), (0.2, 0.26, 0.16), rubber, turn=(0, 0, turn))
         spanner(mesh, (0, 0, 0), -40, 1)
