@@ -18,8 +18,6 @@ public:
 protected:
     explicit Popup(PopupsName name) : popupName(name) {}
 
-    bool IsClosed() const { return closed; }
-
 private:
     /// For a popup's own tidying: once, just before `OnClose` is raised.
     virtual void OnClosing() {}
