@@ -60,6 +60,22 @@ TEST_F(Rendering, KnowsWhatIsVisibleWithoutDrawing) {
     EXPECT_FALSE(renderer.IsVisible());
 }
 
+TEST_F(Rendering, AWidenedViewHoldsTheCentresOfTheCubesThatTheViewTouches) {
+    const Frustum& view = camera.GetView().frustum;
+    const Frustum widened = view.Widened(2.0f);
+    int held = 0, total = 0;
+    for (float x = -40.3f; x < 40; x += 1.7f) {
+        for (float z = -20.1f; z < 60; z += 1.9f) {
+            const Vec3 centre(x, 0.7f, z);
+            EXPECT_EQ(widened.Holds(centre), view.Touches({centre - 2.0f, centre + 2.0f})) << x << ", " << z;
+            held += widened.Holds(centre);
+            ++total;
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, total);
+}
+
 TEST_F(Rendering, AnOwnMaterialLeavesTheSharedOneAlone) {
     Renderer& renderer = *stage.SpawnJson(R"({"components": {"MeshRenderer": {"material": "materials/glow"}}})")
                               .GetComponent<Renderer>();

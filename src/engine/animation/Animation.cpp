@@ -35,14 +35,14 @@ struct Members {
 };
 
 struct Watcher {
-    std::optional<Frustum> frustum;
+    std::optional<Frustum> frustum; ///< Widened by the margin.
 };
 
 } // namespace
 
 void Step() {
     const Camera* camera = Camera::Main();
-    PerRun<Watcher>().frustum = camera ? std::optional(camera->GetView().frustum) : std::nullopt;
+    PerRun<Watcher>().frustum = camera ? std::optional(camera->GetView().frustum.Widened(WatchMargin)) : std::nullopt;
     PerRun<Members<Animator>>().AnimateAll();
     PerRun<Members<ClipPlayer>>().AnimateAll();
     PerRun<Members<Rig>>().AnimateAll();
@@ -67,8 +67,7 @@ template void Leave(Rig&);
 
 bool IsWatched(const Transform& transform) {
     const auto& frustum = PerRun<Watcher>().frustum;
-    const Vec3 position = transform.Position();
-    return !frustum || frustum->Touches({position - WatchMargin, position + WatchMargin});
+    return !frustum || frustum->Holds(transform.Position());
 }
 
 } // namespace Animation

@@ -29,4 +29,15 @@ bool Frustum::Touches(const BoundingBox& bounds) const {
     });
 }
 
+Frustum Frustum::Widened(float halfSize) const {
+    Frustum widened = *this;
+    for (Vec4& plane : widened.planes) plane.w += glm::dot(glm::abs(Vec3(plane)), Vec3(halfSize));
+    return widened;
+}
+
+bool Frustum::Holds(const Vec3& point) const {
+    return std::ranges::all_of(planes,
+                               [&](const Vec4& plane) { return glm::dot(Vec3(plane), point) + plane.w >= 0.0f; });
+}
+
 } // namespace Engine

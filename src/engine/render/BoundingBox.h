@@ -36,6 +36,10 @@ public:
 
     /// May also be true for a box that lies just outside a corner.
     bool Touches(const BoundingBox& bounds) const;
+    /// Each plane moved out by as far as a cube of that half size reaches across it: the widened frustum holds the
+    /// centre of every such cube that this one touches.
+    Frustum Widened(float halfSize) const;
+    bool Holds(const Vec3& point) const;
 
 private:
     std::array<Vec4, 6> planes{};
