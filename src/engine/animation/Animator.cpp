@@ -179,13 +179,14 @@ void Animator::TakeTransitions() {
 void Animator::Step(float seconds, bool posed) {
     if (settled) {
         for (Layer& layer : layers) layer.machine.Coast(seconds * speed);
-    } else {
-        TakeTransitions();
-        for (Layer& layer : layers) {
-            layer.machine.Advance(seconds * speed, {parameters, clips}, layer.weight > 0.0f ? &events : nullptr);
-        }
-        settled = std::ranges::all_of(layers, [](const Layer& layer) { return layer.machine.IsSteady(); });
+        if (posed) TakeUpPose();
+        return; // Steady layers pass no events.
     }
+    TakeTransitions();
+    for (Layer& layer : layers) {
+        layer.machine.Advance(seconds * speed, {parameters, clips}, layer.weight > 0.0f ? &events : nullptr);
+    }
+    settled = std::ranges::all_of(layers, [](const Layer& layer) { return layer.machine.IsSteady(); });
     if (posed) TakeUpPose();
     events.Send(Object());
 }
