@@ -6,17 +6,12 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-bool IsSwept(const Collider& collider) {
-    return PhysicsSettings::Current().SweptLayers().Contains(collider.Object().Layer());
-}
-
-} // namespace
-
 void Triggers::StartSweeps(std::span<Collider* const> colliders) {
+    if (colliders.empty()) return; // The settings may not be loaded yet.
+    const LayerMask swept = PhysicsSettings::Current().SweptLayers();
     for (Collider* collider : colliders) {
-        if (IsSwept(*collider) && !collider->sweepStart) collider->sweepStart = collider->WorldShape().pose.position;
+        if (swept.Contains(collider->Object().Layer()) && !collider->sweepStart)
+            collider->sweepStart = collider->WorldShape().pose.position;
     }
 }
 
@@ -37,14 +32,17 @@ void Triggers::Step(std::span<Collider* const> colliders) {
 
 void Triggers::SortIntoLayers(std::span<Collider* const> colliders) {
     for (auto& layer : layers) layer.clear();
+    if (colliders.empty()) return;
+    const LayerMask swept = PhysicsSettings::Current().SweptLayers();
     for (Collider* collider : colliders) {
+        const int layer = collider->Object().Layer();
         Candidate candidate{collider, collider->WorldBounds(), Zero};
-        if (IsSwept(*collider)) {
+        if (swept.Contains(layer)) {
             const Vec3 position = collider->WorldShape().pose.position;
             candidate.motion = position - std::exchange(collider->sweepStart, position).value_or(position);
             candidate.bounds = Swept(candidate.bounds, -candidate.motion);
         }
-        layers[collider->Object().Layer()].push_back(candidate);
+        layers[layer].push_back(candidate);
     }
 }
 
