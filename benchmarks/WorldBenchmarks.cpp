@@ -26,15 +26,17 @@ using Json = nlohmann::json;
 
 constexpr const char* FirstWorld = "worlds/meadow.json";
 constexpr float Spacing = 1.2f; ///< Metres between an enemy and its copies, so that their bodies keep apart.
+constexpr float Aside = 30.0f;  ///< Metres from an enemy to its first copy: out of the view from the start.
 
-/// Each enemy of the group stands there `crowd` times, in a row across the island.
+/// Each enemy of the group stands there `crowd` times: its copies in a row off the side of the island, where the
+/// camera does not see them, so that only the count of sleeping enemies differs and not the figures on screen.
 void Crowd(Json& group, int crowd) {
     Json copies = Json::array();
     for (const Json& member : group["children"]) {
         if (!member["template"].get<std::string>().starts_with("templates/enemies/")) continue;
         for (int copy = 1; copy < crowd; ++copy) {
             Json twin = member;
-            twin["position"][0] = member["position"][0].get<float>() + Spacing * static_cast<float>(copy);
+            twin["position"][0] = member["position"][0].get<float>() + Aside + Spacing * static_cast<float>(copy - 1);
             copies.push_back(std::move(twin));
         }
     }
