@@ -4,20 +4,13 @@
 
 namespace Engine::Screen {
 
-int Width() {
-    return Device::Current().platform->ScreenSize().x;
-}
-
-int Height() {
-    return Device::Current().platform->ScreenSize().y;
-}
-
 Vec2 Size() {
     return Device::Current().platform->ScreenSize();
 }
 
 ScreenOrientation Orientation() {
-    return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    const Vec2 size = Size();
+    return size.x > size.y ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
 }
 
 ScreenArea SafeArea() {

@@ -20,9 +20,7 @@ namespace Screen {
 /// The sleep time-out of a screen that never dims.
 inline constexpr int NeverSleep = -1;
 
-int Width();  ///< Pixels.
-int Height(); ///< Pixels.
-Vec2 Size();  ///< Pixels.
+Vec2 Size(); ///< Pixels.
 ScreenOrientation Orientation();
 
 /// The part that no notch or system bar covers.
