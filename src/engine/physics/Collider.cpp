@@ -16,11 +16,6 @@ float Largest(const Vec3& vector) {
 
 } // namespace
 
-void Collider::SetTrigger(bool value) {
-    isTrigger = value;
-    Resized();
-}
-
 const Bounds& Collider::WorldBounds() const {
     WorldShape();
     return bounds;
@@ -65,11 +60,6 @@ RigidPose ConvexCollider::WorldPose() const {
 
 Vec3 ConvexCollider::WorldScale() const {
     return glm::abs(GetTransform().Scale());
-}
-
-void BoxCollider::SetSize(const Vec3& value) {
-    size = value;
-    Resized();
 }
 
 void BoxCollider::Describe(Fields& fields) {

@@ -14,7 +14,6 @@ class Collider : public Component {
 public:
     /// A trigger stops nothing; it reports what touches it to the objects of both colliders.
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool value);
 
     /// On a swept layer: the next step tests the whole way from `point` to where it then is.
     void SweepFrom(const Vec3& point) { sweepStart = point; }
@@ -66,7 +65,6 @@ private:
 class BoxCollider final : public ConvexCollider {
 public:
     const Vec3& Size() const { return size; }
-    void SetSize(const Vec3& value);
 
     void Describe(Fields& fields) override;
 
