@@ -210,6 +210,27 @@ TEST_F(Hero, KeepsHisHandsOnEveryGun) {
     EXPECT_EQ(rig.Weight(), 1.0f) << "after dying on a ride";
 }
 
+TEST_F(Hero, GetsUpHoldingWhatABoostLeftHimWhileHeLay) {
+    const auto& rig = *hero.GetTransform().Find("Rig")->GetComponent<Engine::Rig>();
+    for (const bool boostedInDeath : {true, false}) {
+        hero.SetGun(Weapon("bat"));
+        if (!boostedInDeath) hero.SetTemporaryWeapon(Weapon("boost_tesla"));
+        game.Run(0.3f);
+        hero.KillSelf();
+        game.Run(0.1f);
+        if (boostedInDeath) {
+            hero.SetTemporaryWeapon(Weapon("boost_tesla"));
+        } else {
+            hero.RestorePreviousWeapon();
+        }
+        game.Run(0.3f);
+        EXPECT_EQ(rig.Weight(), 0.0f) << "while he lies, whatever he is handed";
+        AwaitRevival();
+        game.Run(0.3f);
+        EXPECT_EQ(rig.Weight(), boostedInDeath ? 1.0f : 0.0f) << "boosted in death: " << boostedInDeath;
+    }
+}
+
 TEST_F(Hero, ShowsHitsRoundedButLosesThemWhole) {
     for (const auto& [damage, shown] : {std::pair(0.4f, "-1"), std::pair(2.5f, "-2"), std::pair(3.5f, "-4")}) {
         const float before = hero.CurrentHealth();

@@ -73,7 +73,7 @@ void BaseCharacterGraphics::Initialise(CharacterBehaviour& hero) {
 
 void BaseCharacterGraphics::SetWeaponType(WeaponType type) {
     const bool ranged = type == WeaponType::Ranged;
-    SetRigWeight(ranged ? 1.0f : 0.0f);
+    GripWeapon(ranged ? 1.0f : 0.0f);
     characterAnimator->SetLayerWeight(rangedLayerIndex, ranged ? 1.0f : 0.0f);
     characterAnimator->SetLayerWeight(meleeLayerIndex, ranged ? 0.0f : 1.0f);
     currentLayerIndex = ranged ? rangedLayerIndex : meleeLayerIndex;
@@ -96,9 +96,9 @@ void BaseCharacterGraphics::SetRigWeight(float weight) {
     BlendRig(mainRig->Weight(), weight);
 }
 
-void BaseCharacterGraphics::RestoreGrip() {
+float BaseCharacterGraphics::GripWeight() const {
     const bool holdsGun = currentLayerIndex == rangedLayerIndex && !characterBehaviour->IsOnTransport();
-    SetRigWeight(holdsGun ? 1.0f : 0.0f);
+    return holdsGun ? 1.0f : 0.0f;
 }
 
 void BaseCharacterGraphics::BlendRig(float from, float to) {

@@ -69,8 +69,10 @@ public:
 protected:
     /// Leans the guns' mounts into the run, or sets them upright again.
     void LeanRootHolder(bool running);
-    /// Gives the rig the weight that the weapon in hand calls for.
-    void RestoreGrip();
+    /// The rig's weight for the weapon in hand: 1 while he holds a gun on foot, else 0.
+    float GripWeight() const;
+    /// A weapon has come into his hand that wants the rig at `weight`.
+    virtual void GripWeapon(float weight) { SetRigWeight(weight); }
 
     Engine::Ref<Engine::Animator> characterAnimator;
     Engine::Ref<Engine::Rig> mainRig;

@@ -47,21 +47,27 @@ void CharacterGraphics::SetStride(float speed, Vec2 heading) {
     characterAnimator->SetFloat("MovementY", heading.y);
 }
 
+void CharacterGraphics::GripWeapon(float weight) {
+    if (!characterBehaviour->IsDead()) return BaseCharacterGraphics::GripWeapon(weight);
+    rigWeightInDeath = weight; // The hands stay down until he gets up.
+}
+
 void CharacterGraphics::OnDeath() {
     characterAnimator->SetTrigger("Die");
     rootHolderMovingTransform->Object().SetActive(false);
+    rigWeightInDeath = GripWeight(); // Not the rig's weight, which is 0 if he died riding.
     SetRigWeight(0.0f);
 }
 
 void CharacterGraphics::OnRevive() {
     PlayBounceAnimation();
     rootHolderMovingTransform->Object().SetActive(true);
-    RestoreGrip();
+    SetRigWeight(rigWeightInDeath);
 }
 
 void CharacterGraphics::Reload() {
     StopMovementAnimation();
-    RestoreGrip();
+    SetRigWeight(GripWeight()); // Also in a new world, where what he held at his last death may be gone.
 }
 
 float CharacterGraphics::GetDeathAnimationLength() const {

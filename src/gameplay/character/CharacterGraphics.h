@@ -23,9 +23,12 @@ public:
     float GetDeathAnimationLength() const;
 
 private:
+    void GripWeapon(float weight) override;
     void SetRunning(bool running);
     void SetStride(float speed, Engine::Vec2 heading); ///< `heading` is seen from the hero: y is straight ahead.
     void StopMovementAnimation() { SetStride(1.0f, Engine::Vec2(0.0f)); }
+
+    float rigWeightInDeath = 0.0f; ///< What the weapon in hand wants of the rig when he gets up.
 };
 
 } // namespace Skyhaul
