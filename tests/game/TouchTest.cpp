@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game_support/GameStage.h"
@@ -49,17 +50,20 @@ TEST(Joystick, LightsOneQuadrantAtATime) {
     EXPECT_EQ(litFor(0.0f, 1.0f, false), "");
 }
 
-TEST(Hud, AVendorPanelBlocksTheButtonsButNotTheSettings) {
+TEST(Hud, AVendorPanelHidesTheButtonsButNotTheSettings) {
     GameStage game;
     game.WalkTo(game.Find("MarketPoint").GetTransform().Position());
     ASSERT_TRUE(game.RunUntil([] { return UIFactory::Instance()->HasPopup(PopupsName::MARKET); }, 5.0f));
     EXPECT_FALSE(game.Find<Engine::Button>("TeleportButton").IsReachable());
+    const auto& buttons = game.Find<Engine::Canvas>("HudButtons");
+    EXPECT_FALSE(buttons.IsEnabled()) << "A wide screen would show them, inert.";
     game.Run(1.0f);
     ASSERT_TRUE(game.Tap("SettingsButton"));
     game.Run(1.0f);
     ASSERT_TRUE(game.Tap("SettingsPanel/CloseButton"));
     ASSERT_TRUE(game.Tap("MarketPanel/CloseButton"));
     EXPECT_TRUE(game.WalkTo(Engine::Zero));
+    EXPECT_TRUE(buttons.IsEnabled());
     EXPECT_EQ(game.log.Problems(), "");
 }
 

@@ -11,6 +11,7 @@
 #include "progression/tutorial/HandAnimated.h"
 #include "progression/tutorial/Training.h"
 #include "progression/vendors/points/PanelPoint.h"
+#include "shell/hud/UIController.h"
 
 #include <utility>
 
@@ -26,6 +27,7 @@ void PointPanel::AttachTo(PanelPoint* opener, std::string_view complaint) {
     if (!opener) return Log::Error("{}", complaint);
     point = opener;
     closeButton->OnClick.Add(this, &PointPanel::OnClickedClose);
+    UIController::Instance()->ShowButtons(false);
 }
 
 void PointPanel::OnClickedClose() {
@@ -34,6 +36,7 @@ void PointPanel::OnClickedClose() {
 }
 
 void PointPanel::OnClosing() {
+    UIController::Instance()->ShowButtons(true);
     if (trader) trader->SetBool("Interact", false);
     if (point) point->OnClose();
 }

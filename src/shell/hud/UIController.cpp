@@ -1,6 +1,7 @@
 #include "shell/hud/UIController.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "shell/hud/TeleportButtonHandler.h"
 
 namespace Skyhaul {
@@ -11,6 +12,7 @@ void UIController::Describe(Engine::Fields& fields) {
     fields("_notchSaveArea", _notchSaveArea);
     fields("rightTopIndicators", rightTopIndicators);
     fields("rightBottomButtons", rightBottomButtons);
+    fields("buttonsCanvas", buttonsCanvas);
 }
 
 void UIController::Initialise(CurrenciesController* currenciesController) {
@@ -22,6 +24,10 @@ void UIController::Initialise(CurrenciesController* currenciesController) {
 
 void UIController::RefreshSafeAreas() {
     _notchSaveArea.Refresh();
+}
+
+void UIController::ShowButtons(bool shown) {
+    buttonsCanvas->SetEnabled(shown);
 }
 
 } // namespace Skyhaul

@@ -4,6 +4,10 @@
 #include "framework/utilities/NotchSaveArea.h"
 #include "shell/hud/CurrenciesPageUI.h"
 
+namespace Engine {
+class Canvas;
+} // namespace Engine
+
 namespace Skyhaul {
 
 class TeleportButtonHandler;
@@ -15,6 +19,9 @@ public:
 
     void Initialise(CurrenciesController* currenciesController);
     void RefreshSafeAreas();
+    /// Hides the buttons along the bottom while a vendor's sheet, which leaves them in view on a wide screen, takes the
+    /// touches.
+    void ShowButtons(bool shown);
 
     CurrenciesPageUI& currenciesUI() const { return *_currenciesPageUI; }
     Engine::Transform& RightTopIndicators() const { return *rightTopIndicators; }
@@ -30,6 +37,7 @@ private:
     Orvelle::NotchSaveArea _notchSaveArea;
     Engine::Ref<Engine::Transform> rightTopIndicators;
     Engine::Ref<Engine::Transform> rightBottomButtons;
+    Engine::Ref<Engine::Canvas> buttonsCanvas;
 };
 
 } // namespace Skyhaul
