@@ -98,6 +98,21 @@ TEST_F(Tweens, TheFirstLateCaseGrowsItsListAndAKillBeforeTheStartTouchesNoList) 
     EXPECT_EQ(TweenList::Of(TweenType::Tick)->TweensCount(), running);
 }
 
+TEST_F(Tweens, AHandleOutlivesItsCaseAndAFreedCaseMakesRoomForTheNext) {
+    Engine::Transform& thing = NewTransform();
+    const TweenHandle kept = DOMoveX(thing, 1.0f, 0.0f);
+    TweenHandle dropped = DOMoveX(thing, 1.0f, 0.0f);
+    stage.Step();
+    const TweenCase* freed = dropped.get();
+    dropped.reset();
+    const TweenHandle next = DOMoveX(thing, 2.0f, 1.0f);
+    EXPECT_EQ(next.get(), freed);
+    EXPECT_NE(next.get(), kept.get());
+    EXPECT_TRUE(kept->IsCompleted());
+    EXPECT_FALSE(KillActive(kept));
+    EXPECT_TRUE(next->IsActive());
+}
+
 TEST_F(Tweens, WhileTimeStandsOnlyUnscaledCasesRunButLostTargetsAreStillNoticed) {
     Engine::Transform& scaled = NewTransform();
     Engine::Transform& unscaled = NewTransform();

@@ -87,7 +87,7 @@ void Tween::AddTween(const TweenHandle& tween, TweenType tweenType) {
 
 TweenHandle Tween::DelayedCall(float delay, TweenCallback callback, bool unscaledTime, TweenType tweenType) {
     if (delay > 0.0f) {
-        return StartCase(std::make_shared<TweenCaseDefault>()->OnComplete(std::move(callback)),
+        return StartCase(MakeCase<TweenCaseDefault>()->OnComplete(std::move(callback)),
                          {delay, 0.0f, unscaledTime, tweenType});
     }
     callback();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "framework/tween/CaseBlocks.h"
 #include "framework/tween/Ease.h"
 
 #include <algorithm>
@@ -122,9 +123,15 @@ private:
 /// Applies `timing` to a case that is ready, and starts it.
 TweenHandle StartCase(const TweenHandle& tween, const TweenTiming& timing);
 
+/// Makes a case among the others of its size.
+template <class Case, class... Args>
+std::shared_ptr<Case> MakeCase(Args&&... arguments) {
+    return std::allocate_shared<Case>(CaseAllocator<Case>(), std::forward<Args>(arguments)...);
+}
+
 template <class Case, class... Args>
 TweenHandle StartCase(const TweenTiming& timing, Args&&... arguments) {
-    return StartCase(std::make_shared<Case>(std::forward<Args>(arguments)...), timing);
+    return StartCase(MakeCase<Case>(std::forward<Args>(arguments)...), timing);
 }
 
 inline namespace TweenExtensions {

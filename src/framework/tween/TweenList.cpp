@@ -9,17 +9,6 @@ namespace {
 
 constexpr std::size_t Growth = 50;
 
-/// Cases lie apart on the heap, each beside its own object, so a step mostly waits for memory. Asking for a case a
-/// few entries ahead lets that wait overlap the work on the cases before it.
-constexpr int FetchAhead = 6;
-
-void Prefetch(const TweenCase* tween) {
-    constexpr int CacheLine = 64;
-    constexpr int Lines = 3; // All of a property case.
-    const auto* bytes = reinterpret_cast<const char*>(tween);
-    for (int line = 0; line < Lines; ++line) __builtin_prefetch(bytes + line * CacheLine); // Never faults.
-}
-
 struct Loops {
     TweenList updateTweens{"[Tween]: The amount of the tweens (update) was adjusted. Current size - "};
     TweenList fixedTweens{"[Tween]: The amount of the tweens (fixed) was adjusted. Current size - "};
@@ -73,9 +62,6 @@ void TweenList::Step() {
                                   {Engine::Time::UnscaledDelta(), true}}; // By `isUnscaled`.
 
     for (int index = 0; index < tweensCount; ++index) { // Cases started on the way are stepped too.
-        if (const int ahead = index + FetchAhead; ahead < tweensCount) {
-            Prefetch(tweens[static_cast<std::size_t>(ahead)].get());
-        }
         TweenCase* tween = tweens[static_cast<std::size_t>(index)].get();
         if (!tween) continue;
         if (!tween->IsValid()) {
