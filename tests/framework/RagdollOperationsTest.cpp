@@ -5,7 +5,9 @@
 #include "framework/physics/ColliderOperations.h"
 #include "support/Stage.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace Kestrune::Global::System {
 namespace {
@@ -27,6 +29,15 @@ protected:
 
     Testing::Stage stage{{.start = Orvelle::RegisterComponents}};
 };
+
+/// Presses the inspector button of that title.
+template <class T>
+void Press(T& component, std::string_view title) {
+    const auto buttons = T::Buttons();
+    const auto button = std::ranges::find(buttons, title, &InspectorButton<T>::title);
+    ASSERT_NE(button, buttons.end()) << title;
+    (component.*button->press)();
+}
 
 TEST_F(BatchOperations, ApplyTheirSwitchesAtCreation) {
     const RagdollOperations& ragdoll = Ragdoll(R"("refreshOnAwake": true, "applyOnAwake": true, "kinematic": true,
@@ -55,9 +66,29 @@ TEST_F(BatchOperations, LeaveProjectionValuesAloneUntilAskedToFixJitter) {
     EXPECT_FALSE(Engine::Physics::LayersTouch(layer, layer));
 }
 
-TEST_F(BatchOperations, RefuseAnEmptyBatchAndNegativeCounts) {
+TEST_F(BatchOperations, RefuseAMissingOrEmptyBatchAndNegativeCounts) {
+    using testing::ThrowsMessage;
     EXPECT_THROW(Ragdoll("").SetVelocitySolverIterations(-1), std::out_of_range);
-    EXPECT_THROW(Ragdoll(R"("applyOnAwake": true)"), std::logic_error);
+    EXPECT_THAT([&] { Ragdoll(R"("applyOnAwake": true)"); },
+                ThrowsMessage<std::logic_error>("Rigidbodies list is empty! Try to refresh components."));
+    RagdollOperations& unlisted = Ragdoll(R"("rigidbodies": null)");
+    EXPECT_THAT([&] { unlisted.ApplyAll(); },
+                ThrowsMessage<std::logic_error>("Rigidbodies list is null! Try to refresh components."));
+    unlisted.AffectMassWithMultiplier();
+    Press(unlisted, "Refresh Components");
+    EXPECT_EQ(unlisted.Rigidbodies().size(), 3U);
+}
+
+TEST_F(BatchOperations, TheRagdollsButtonsGatherApplyAndSteady) {
+    RagdollOperations& ragdoll = Ragdoll(R"("kinematic": true, "enableProjection": false)");
+    Press(ragdoll, "Refresh Components");
+    Press(ragdoll, "Apply");
+    ASSERT_FALSE(ragdoll.Rigidbodies().empty());
+    EXPECT_TRUE(ragdoll.Rigidbodies()[0]->IsKinematic());
+    const Engine::CharacterJoint& joint = *ragdoll.CharacterJoints().at(0);
+    EXPECT_FALSE(joint.ProjectionEnabled());
+    Press(ragdoll, "Try Fix Ragdoll Jitter And Artifacts");
+    EXPECT_TRUE(joint.ProjectionEnabled());
 }
 
 TEST_F(BatchOperations, SwitchAndDestroyCollidersUnderFallingBodies) {
@@ -67,12 +98,12 @@ TEST_F(BatchOperations, SwitchAndDestroyCollidersUnderFallingBodies) {
         stage.Step();
         return Engine::Physics::OverlapSphere(Engine::Zero, 5, Engine::LayerMask::All(), buffer).size();
     };
-    operations.DisableColliders();
+    Press(operations, "Disable Colliders");
     EXPECT_EQ(count(), 0U);
-    operations.EnableColliders();
+    Press(operations, "Enable Colliders");
     EXPECT_EQ(count(), 2U);
-    operations.DestroyColliders();
-    operations.EnableColliders();
+    Press(operations, "Destroy Colliders");
+    Press(operations, "Enable Colliders");
     EXPECT_EQ(count(), 0U);
 }
 

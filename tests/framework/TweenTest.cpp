@@ -7,7 +7,6 @@
 #include "framework/tween/TransformTweens.h"
 #include "framework/tween/Tween.h"
 #include "framework/tween/TweenCaseCollection.h"
-#include "framework/tween/TweenList.h"
 
 #include <fmt/core.h>
 
@@ -90,12 +89,43 @@ TEST_F(Tweens, TheFirstLateCaseGrowsItsListAndAKillBeforeTheStartTouchesNoList) 
                               "Change the default amount to prevent performance leak!"),
               1);
     const TweenHandle waiting = Tween::DelayedCall(5.0f, nullptr);
-    const int running = TweenList::Of(TweenType::Tick)->TweensCount();
+    const int running = Tween::updateTweensCount();
     std::make_shared<TweenCase>()->Kill();
     stage.Step();
     EXPECT_TRUE(late);
     EXPECT_TRUE(waiting->IsActive());
-    EXPECT_EQ(TweenList::Of(TweenType::Tick)->TweensCount(), running);
+    EXPECT_EQ(Tween::updateTweensCount(), running);
+}
+
+TEST_F(Tweens, AStepLeavesHolesThatTheNextOneCloses) {
+    stage.Step();
+    const int first = Tween::updateTweensCount();
+    std::vector<TweenHandle> calls;
+    for (int number = 0; number < 3; ++number) calls.push_back(Tween::DelayedCall(5.0f, nullptr));
+    const int last = first + 2;
+    EXPECT_EQ(Tween::updateMaxActiveLookupID(), last);
+
+    struct Kill {
+        int index;   ///< Of the three.
+        int hole;    ///< The lowest hole after the step, as an offset from the first.
+        int highest; ///< The highest entry in use once the hole is closed, as an offset from the first.
+    };
+    for (const auto& [index, hole, highest] : {Kill{1, 1, 1}, Kill{2, 1, 0}}) {
+        SCOPED_TRACE(index);
+        calls[static_cast<std::size_t>(index)]->Kill();
+        EXPECT_THAT(Tween::updateKillingTweens(), ElementsAre(calls[static_cast<std::size_t>(index)].get()));
+        stage.Step();
+        EXPECT_TRUE(Tween::updateKillingTweens().empty());
+        EXPECT_TRUE(Tween::updateRequiresActiveReorganization());
+        EXPECT_EQ(Tween::updateReorganizeFromID(), first + hole);
+        stage.Step();
+        EXPECT_FALSE(Tween::updateRequiresActiveReorganization());
+        EXPECT_EQ(Tween::updateReorganizeFromID(), -1) << "no stale hole is left to empty a used entry";
+        EXPECT_EQ(Tween::updateMaxActiveLookupID(), first + highest);
+        EXPECT_EQ(Tween::updateTweensCount(), first + highest + 1);
+    }
+    EXPECT_EQ(Tween::UpdateTweens()[static_cast<std::size_t>(first)], calls[0]);
+    EXPECT_EQ(Tween::hasActiveUpdateTweens(), Tween::updateTweensCount() > 0);
 }
 
 TEST_F(Tweens, AHandleOutlivesItsCaseAndAFreedCaseMakesRoomForTheNext) {

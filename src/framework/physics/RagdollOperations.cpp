@@ -3,9 +3,20 @@
 #include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
 
+#include <array>
+
 namespace Kestrune::Global::System {
 
 using Engine::CharacterJoint;
+
+std::span<const InspectorButton<RagdollOperations>> RagdollOperations::Buttons() {
+    const auto batch = RigidbodyArrayOperations::Buttons();
+    static const std::array<InspectorButton<RagdollOperations>, 3> buttons{
+        {{batch[0].title, batch[0].press},
+         {batch[1].title, batch[1].press},
+         {"Try Fix Ragdoll Jitter And Artifacts", &RagdollOperations::TryFixJitterAndArtifacts}}};
+    return buttons;
+}
 
 void RagdollOperations::SetProjectionStatus(bool status) {
     ForEach(characterJoints, &CharacterJoint::SetProjectionEnabled, status);

@@ -13,6 +13,9 @@ public:
     static constexpr float DefaultProjectionDistance = 0.1f; ///< Metres.
     static constexpr float DefaultProjectionAngle = 180.0f;  ///< Degrees.
 
+    /// Those of any batch, then its own.
+    static std::span<const InspectorButton<RagdollOperations>> Buttons();
+
     const std::vector<Engine::Ref<Engine::CharacterJoint>>& CharacterJoints() const { return characterJoints; }
 
     void SetProjectionStatus(bool status);

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace Kestrune::Global::System {
@@ -17,14 +18,27 @@ int CheckedCount(int count) {
 
 } // namespace
 
+std::span<const InspectorButton<RigidbodyArrayOperations>> RigidbodyArrayOperations::Buttons() {
+    static constexpr std::array<InspectorButton<RigidbodyArrayOperations>, 2> buttons{
+        {{"Refresh Components", &RigidbodyArrayOperations::RefreshComponents},
+         {"Apply", &RigidbodyArrayOperations::ApplyAll}}};
+    return buttons;
+}
+
+std::span<const Engine::Ref<Rigidbody>> RigidbodyArrayOperations::Rigidbodies() const {
+    if (!rigidbodies) return {};
+    return *rigidbodies;
+}
+
 void RigidbodyArrayOperations::RefreshComponents() {
     const auto found = Object().GetComponentsInChildren<Rigidbody>();
-    rigidbodies.assign(found.begin(), found.end());
+    rigidbodies.emplace(found.begin(), found.end());
     OnRefresh();
 }
 
 void RigidbodyArrayOperations::ApplyAll() {
-    if (rigidbodies.empty()) throw std::logic_error("Rigidbodies list is empty! Try to refresh components.");
+    if (!rigidbodies) throw std::logic_error("Rigidbodies list is null! Try to refresh components.");
+    if (rigidbodies->empty()) throw std::logic_error("Rigidbodies list is empty! Try to refresh components.");
     SetInterpolation(rigidbodyInterpolation);
     SetCollisionDetectionMode(collisionDetectionMode);
     SetKinematic(kinematic);
@@ -35,45 +49,46 @@ void RigidbodyArrayOperations::ApplyAll() {
 }
 
 void RigidbodyArrayOperations::SetSolverIterations(int count) {
-    ForEach(rigidbodies, &Rigidbody::SetSolverIterations, CheckedCount(count));
+    ForEach(Rigidbodies(), &Rigidbody::SetSolverIterations, CheckedCount(count));
 }
 
 void RigidbodyArrayOperations::SetVelocitySolverIterations(int count) {
-    ForEach(rigidbodies, &Rigidbody::SetSolverVelocityIterations, CheckedCount(count));
+    ForEach(Rigidbodies(), &Rigidbody::SetSolverVelocityIterations, CheckedCount(count));
 }
 
 void RigidbodyArrayOperations::SetInterpolation(Engine::RigidbodyInterpolation mode) {
-    ForEach(rigidbodies, &Rigidbody::SetInterpolation, mode);
+    ForEach(Rigidbodies(), &Rigidbody::SetInterpolation, mode);
 }
 
 void RigidbodyArrayOperations::SetCollisionDetectionMode(Engine::CollisionDetectionMode mode) {
-    ForEach(rigidbodies, &Rigidbody::SetCollisionDetection, mode);
+    ForEach(Rigidbodies(), &Rigidbody::SetCollisionDetection, mode);
 }
 
 void RigidbodyArrayOperations::SetKinematic(bool status) {
-    ForEach(rigidbodies, &Rigidbody::SetKinematic, status);
+    ForEach(Rigidbodies(), &Rigidbody::SetKinematic, status);
 }
 
 void RigidbodyArrayOperations::SetGravity(bool status) {
-    ForEach(rigidbodies, &Rigidbody::SetUseGravity, status);
+    ForEach(Rigidbodies(), &Rigidbody::SetUseGravity, status);
 }
 
 void RigidbodyArrayOperations::AffectMassWithMultiplier() {
-    if (rigidbodies.empty()) return;
-    ForEach(rigidbodies, &Rigidbody::SetMass, massMultiplier * (totalMass / static_cast<float>(rigidbodies.size())));
+    const auto batch = Rigidbodies();
+    if (batch.empty()) return;
+    ForEach(batch, &Rigidbody::SetMass, massMultiplier * (totalMass / static_cast<float>(batch.size())));
 }
 
 void RigidbodyArrayOperations::UnfreezeAll() {
-    ForEach(rigidbodies, &Rigidbody::SetConstraints, Engine::RigidbodyConstraints{});
+    ForEach(Rigidbodies(), &Rigidbody::SetConstraints, Engine::RigidbodyConstraints{});
 }
 
 void RigidbodyArrayOperations::AddForce(const Engine::Vec3& direction, float force, Engine::ForceMode forceMode) {
-    ForEach(rigidbodies, &Rigidbody::AddForce, direction * force, forceMode);
+    ForEach(Rigidbodies(), &Rigidbody::AddForce, direction * force, forceMode);
 }
 
 void RigidbodyArrayOperations::AddExplosionForce(float force, const Engine::Vec3& position, float radius,
                                                  float upwardsMultiplier, Engine::ForceMode forceMode) {
-    ForEach(rigidbodies, &Rigidbody::AddExplosionForce, force, position, radius, upwardsMultiplier, forceMode);
+    ForEach(Rigidbodies(), &Rigidbody::AddExplosionForce, force, position, radius, upwardsMultiplier, forceMode);
 }
 
 void RigidbodyArrayOperations::Describe(Engine::Fields& fields) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/physics/Rigidbody.h"
+#include "framework/physics/InspectorButton.h"
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace Kestrune::Global::System {
@@ -9,11 +12,16 @@ namespace Kestrune::Global::System {
 /// Applies one set of physics settings to all the rigidbodies on and below its object.
 class RigidbodyArrayOperations : public Engine::Component {
 public:
-    const std::vector<Engine::Ref<Engine::Rigidbody>>& Rigidbodies() const { return rigidbodies; }
+    using Batch = std::vector<Engine::Ref<Engine::Rigidbody>>;
+
+    static std::span<const InspectorButton<RigidbodyArrayOperations>> Buttons();
+
+    std::span<const Engine::Ref<Engine::Rigidbody>> Rigidbodies() const;
 
     /// Collects the bodies on active objects.
     void RefreshComponents();
-    /// Gives every body the authored settings. Throws `std::logic_error` when there are no bodies.
+    /// Gives every body the authored settings. Throws `std::logic_error` when there is no list, which the content
+    /// can say with null, or an empty one.
     void ApplyAll();
 
     // Both throw `std::out_of_range` for a negative count.
@@ -55,10 +63,10 @@ protected:
     virtual void OnApply() {}
 
     /// Calls the operation on each of the components that still exists.
-    template <class T, class Operation, class... Arguments>
-    static void ForEach(const std::vector<Engine::Ref<T>>& batch, Operation operation, const Arguments&... arguments) {
-        for (T* component : batch) {
-            if (component) (component->*operation)(arguments...);
+    template <class Batch, class Operation, class... Arguments>
+    static void ForEach(const Batch& batch, Operation operation, const Arguments&... arguments) {
+        for (const auto& reference : batch) {
+            if (auto* component = reference.Get()) (component->*operation)(arguments...);
         }
     }
 
@@ -78,7 +86,7 @@ private:
     bool unfreezeAllRigidbodies = false;
     bool refreshOnAwake = false;
     bool applyOnAwake = false;
-    std::vector<Engine::Ref<Engine::Rigidbody>> rigidbodies;
+    std::optional<Batch> rigidbodies = Batch();
 };
 
 } // namespace Kestrune::Global::System

@@ -7,9 +7,9 @@ namespace Orvelle {
 /// How a fetched object is prepared. Only what has been set is applied.
 class PooledObjectSettings {
 public:
-    /// With `onHierarchy`, a copy under an inactive parent counts as free.
-    explicit PooledObjectSettings(bool activated = true, bool onHierarchy = false)
-        : activate(activated), useActiveOnHierarchy(onHierarchy) {}
+    /// With `hierarchy`, a copy is free by its activity in the hierarchy, so one under an inactive parent is free.
+    explicit PooledObjectSettings(bool activated = true, bool hierarchy = false)
+        : activate(activated), useActiveOnHierarchy(hierarchy) {}
 
     PooledObjectSettings& SetActivate(bool value) {
         activate = value;

@@ -35,44 +35,45 @@ float CircInOut(float p) {
     return p < 0.5f ? 0.5f * (1 - std::sqrt(1 - 4 * p * p)) : 0.5f * (std::sqrt(-(2 * p - 3) * (2 * p - 1)) + 1);
 }
 
+/// A built-in curve. Each is named after its type with this as the suffix.
 template <auto Formula>
-class BuiltIn final : public IEasingFunction {
+class EasingFunction final : public IEasingFunction {
 public:
     float Interpolate(float p) const override { return Formula(p); }
 };
 
 // clang-format off
-using LinearEasingFunction       = BuiltIn<[](float p) { return p; }>;
-using QuadInEasingFunction       = BuiltIn<Power<2>>;
-using QuadOutEasingFunction      = BuiltIn<[](float p) { return -p * (p - 2); }>;
-using QuadOutInEasingFunction    = BuiltIn<[](float p) { return p < 0.5f ? 2 * p * p : -2 * p * p + 4 * p - 1; }>;
-using CubicInEasingFunction      = BuiltIn<Power<3>>;
-using CubicOutEasingFunction     = BuiltIn<[](float p) { return Power<3>(p - 1) + 1; }>;
-using CubicInOutEasingFunction   = BuiltIn<[](float p) { return p < 0.5f ? 4 * Power<3>(p) : 0.5f * Power<3>(2 * p - 2) + 1; }>;
-using QuartInEasingFunction      = BuiltIn<Power<4>>;
-using QuartOutEasingFunction     = BuiltIn<[](float p) { return Power<3>(p - 1) * (1 - p) + 1; }>;
-using QuartInOutEasingFunction   = BuiltIn<[](float p) { return p < 0.5f ? 8 * Power<4>(p) : -8 * Power<4>(p - 1) + 1; }>;
-using QuintInEasingFunction      = BuiltIn<Power<5>>;
-using QuintOutEasingFunction     = BuiltIn<[](float p) { return Power<5>(p - 1) + 1; }>;
-using QuintInOutEasingFunction   = BuiltIn<[](float p) { return p < 0.5f ? 16 * Power<5>(p) : 0.5f * Power<5>(2 * p - 2) + 1; }>;
-using SineInEasingFunction       = BuiltIn<[](float p) { return std::sin((p - 1) * HALF_PI) + 1; }>;
-using SineOutEasingFunction      = BuiltIn<[](float p) { return std::sin(p * HALF_PI); }>;
-using SineInOutEasingFunction    = BuiltIn<[](float p) { return 0.5f * (1 - std::cos(p * PI)); }>;
-using CircInEasingFunction       = BuiltIn<[](float p) { return 1 - std::sqrt(1 - p * p); }>;
-using CircOutEasingFunction      = BuiltIn<[](float p) { return std::sqrt((2 - p) * p); }>;
-using CircInOutEasingFunction    = BuiltIn<CircInOut>;
-using ExpoInEasingFunction       = BuiltIn<[](float p) { return p == 0 ? p : std::exp2(10 * (p - 1)); }>;
-using ExpoOutEasingFunction      = BuiltIn<[](float p) { return p == 1 ? p : 1 - std::exp2(-10 * p); }>;
-using ExpoInOutEasingFunction    = BuiltIn<ExpoInOut>;
-using ElasticInEasingFunction    = BuiltIn<[](float p) { return std::sin(ElasticSweep * p) * std::exp2(10 * (p - 1)); }>;
-using ElasticOutEasingFunction   = BuiltIn<[](float p) { return std::sin(-ElasticSweep * (p + 1)) * std::exp2(-10 * p) + 1; }>;
-using ElastinInOutEasingFunction = BuiltIn<ElasticInOut>;
-using BackInEasingFunction       = BuiltIn<Back>;
-using BackOutEasingFunction      = BuiltIn<[](float p) { return 1 - Back(1 - p); }>;
-using BackInOutEasingFunction    = BuiltIn<[](float p) { return p < 0.5f ? 0.5f * Back(2 * p) : 0.5f * (1 - Back(1 - (2 * p - 1))) + 0.5f; }>;
-using BounceInEasingFunction     = BuiltIn<BounceEaseIn>;
-using BounceOutEasingFunction    = BuiltIn<BounceEaseOut>;
-using BounceInOutEasingFunction  = BuiltIn<BounceEaseInOut>;
+using LinearEasingFunction       = EasingFunction<[](float p) { return p; }>;
+using QuadInEasingFunction       = EasingFunction<Power<2>>;
+using QuadOutEasingFunction      = EasingFunction<[](float p) { return -p * (p - 2); }>;
+using QuadOutInEasingFunction    = EasingFunction<[](float p) { return p < 0.5f ? 2 * p * p : -2 * p * p + 4 * p - 1; }>;
+using CubicInEasingFunction      = EasingFunction<Power<3>>;
+using CubicOutEasingFunction     = EasingFunction<[](float p) { return Power<3>(p - 1) + 1; }>;
+using CubicInOutEasingFunction   = EasingFunction<[](float p) { return p < 0.5f ? 4 * Power<3>(p) : 0.5f * Power<3>(2 * p - 2) + 1; }>;
+using QuartInEasingFunction      = EasingFunction<Power<4>>;
+using QuartOutEasingFunction     = EasingFunction<[](float p) { return Power<3>(p - 1) * (1 - p) + 1; }>;
+using QuartInOutEasingFunction   = EasingFunction<[](float p) { return p < 0.5f ? 8 * Power<4>(p) : -8 * Power<4>(p - 1) + 1; }>;
+using QuintInEasingFunction      = EasingFunction<Power<5>>;
+using QuintOutEasingFunction     = EasingFunction<[](float p) { return Power<5>(p - 1) + 1; }>;
+using QuintInOutEasingFunction   = EasingFunction<[](float p) { return p < 0.5f ? 16 * Power<5>(p) : 0.5f * Power<5>(2 * p - 2) + 1; }>;
+using SineInEasingFunction       = EasingFunction<[](float p) { return std::sin((p - 1) * HALF_PI) + 1; }>;
+using SineOutEasingFunction      = EasingFunction<[](float p) { return std::sin(p * HALF_PI); }>;
+using SineInOutEasingFunction    = EasingFunction<[](float p) { return 0.5f * (1 - std::cos(p * PI)); }>;
+using CircInEasingFunction       = EasingFunction<[](float p) { return 1 - std::sqrt(1 - p * p); }>;
+using CircOutEasingFunction      = EasingFunction<[](float p) { return std::sqrt((2 - p) * p); }>;
+using CircInOutEasingFunction    = EasingFunction<CircInOut>;
+using ExpoInEasingFunction       = EasingFunction<[](float p) { return p == 0 ? p : std::exp2(10 * (p - 1)); }>;
+using ExpoOutEasingFunction      = EasingFunction<[](float p) { return p == 1 ? p : 1 - std::exp2(-10 * p); }>;
+using ExpoInOutEasingFunction    = EasingFunction<ExpoInOut>;
+using ElasticInEasingFunction    = EasingFunction<[](float p) { return std::sin(ElasticSweep * p) * std::exp2(10 * (p - 1)); }>;
+using ElasticOutEasingFunction   = EasingFunction<[](float p) { return std::sin(-ElasticSweep * (p + 1)) * std::exp2(-10 * p) + 1; }>;
+using ElastinInOutEasingFunction = EasingFunction<ElasticInOut>;
+using BackInEasingFunction       = EasingFunction<Back>;
+using BackOutEasingFunction      = EasingFunction<[](float p) { return 1 - Back(1 - p); }>;
+using BackInOutEasingFunction    = EasingFunction<[](float p) { return p < 0.5f ? 0.5f * Back(2 * p) : 0.5f * (1 - Back(1 - (2 * p - 1))) + 0.5f; }>;
+using BounceInEasingFunction     = EasingFunction<BounceEaseIn>;
+using BounceOutEasingFunction    = EasingFunction<BounceEaseOut>;
+using BounceInOutEasingFunction  = EasingFunction<BounceEaseInOut>;
 // clang-format on
 
 template <class Function>

@@ -1,14 +1,36 @@
 #include "framework/tween/Tween.h"
 
+#include "engine/core/PerRun.h"
 #include "framework/tween/TweenCaseCollection.h"
 #include "framework/tween/TweenList.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Orvelle {
 namespace {
 
 constexpr std::array AllLoops{TweenType::Tick, TweenType::FixedTick, TweenType::LateTick};
+
+struct FrameCounts {
+    int updateFramesCount = 0;
+    int fixedUpdateFramesCount = 0;
+    int lateUpdateFramesCount = 0;
+};
+
+int& FramesCount(TweenType loop) {
+    auto& counts = Engine::PerRun<FrameCounts>();
+    switch (loop) {
+    case TweenType::Tick: return counts.updateFramesCount;
+    case TweenType::FixedTick: return counts.fixedUpdateFramesCount;
+    case TweenType::LateTick: return counts.lateUpdateFramesCount;
+    }
+    throw std::invalid_argument("No such loop"); // Only a cast number names none of the three.
+}
+
+const TweenList& UpdateList() {
+    return *TweenList::Of(TweenType::Tick);
+}
 
 class TweenCaseDefault final : public TweenCase {};
 
@@ -46,12 +68,12 @@ public:
     TweenCaseNextFrame(TweenCallback call, int offset) : callback(std::move(call)), framesOffset(offset) {}
 
     TweenHandle StartTween() override {
-        resultFrame = framesOffset + TweenList::Of(Loop)->FramesCount();
+        resultFrame = framesOffset + FramesCount(Loop);
         return TweenCase::StartTween();
     }
 
 private:
-    bool CheckFrameState() const { return resultFrame <= TweenList::Of(Loop)->FramesCount(); }
+    bool CheckFrameState() const { return resultFrame <= FramesCount(Loop); }
     void DefaultComplete() override { callback(); }
 
     void Invoke(float) override {
@@ -164,15 +186,15 @@ void Tween::DestroyObject() {
 }
 
 int Tween::UpdateFramesCount() {
-    return TweenList::Of(TweenType::Tick)->FramesCount();
+    return FramesCount(TweenType::Tick);
 }
 
 int Tween::FixedUpdateFramesCount() {
-    return TweenList::Of(TweenType::FixedTick)->FramesCount();
+    return FramesCount(TweenType::FixedTick);
 }
 
 int Tween::LateUpdateFramesCount() {
-    return TweenList::Of(TweenType::LateTick)->FramesCount();
+    return FramesCount(TweenType::LateTick);
 }
 
 std::span<const TweenHandle> Tween::UpdateTweens() {
@@ -187,21 +209,50 @@ std::span<const TweenHandle> Tween::LateTweens() {
     return TweenList::Of(TweenType::LateTick)->Tweens();
 }
 
+int Tween::updateTweensCount() {
+    return UpdateList().TweensCount();
+}
+
+bool Tween::hasActiveUpdateTweens() {
+    return UpdateList().HasActiveTweens();
+}
+
+bool Tween::updateRequiresActiveReorganization() {
+    return UpdateList().RequiresActiveReorganization();
+}
+
+int Tween::updateReorganizeFromID() {
+    return UpdateList().ReorganizeFromID();
+}
+
+int Tween::updateMaxActiveLookupID() {
+    return UpdateList().MaxActiveLookupID();
+}
+
+std::span<TweenCase* const> Tween::updateKillingTweens() {
+    return UpdateList().KillingTweens();
+}
+
 void Tween::OnCreate() {
     if (!instance) instance = this;
     SetEnabled(instance == this); // A second engine would step every case twice.
 }
 
 void Tween::Update() {
-    TweenList::Of(TweenType::Tick)->Step();
+    Step(TweenType::Tick);
 }
 
 void Tween::FixedUpdate() {
-    TweenList::Of(TweenType::FixedTick)->Step();
+    Step(TweenType::FixedTick);
 }
 
 void Tween::LateUpdate() {
-    TweenList::Of(TweenType::LateTick)->Step();
+    Step(TweenType::LateTick);
+}
+
+void Tween::Step(TweenType loop) {
+    ++FramesCount(loop);
+    TweenList::Of(loop)->Step();
 }
 
 } // namespace Orvelle

@@ -47,6 +47,7 @@ public:
     static void StopCustomCoroutine(Engine::RoutineHandle routine) { routine.Stop(); }
     static void DestroyObject();
 
+    /// The steps that each loop has begun, with an empty list too.
     static int UpdateFramesCount();
     static int FixedUpdateFramesCount();
     static int LateUpdateFramesCount();
@@ -54,11 +55,20 @@ public:
     static std::span<const TweenHandle> FixedTweens();
     static std::span<const TweenHandle> LateTweens();
 
+    // How the per-frame list stands; the fixed and late lists keep theirs alike.
+    static int updateTweensCount();
+    static bool hasActiveUpdateTweens();
+    static bool updateRequiresActiveReorganization();         ///< A removal left holes.
+    static int updateReorganizeFromID();                      ///< The lowest hole; -1 when there is none.
+    static int updateMaxActiveLookupID();                     ///< The highest entry in use; -1 when there is none.
+    static std::span<TweenCase* const> updateKillingTweens(); ///< Killed since its last step.
+
 private:
     void OnCreate() override;
     void Update() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    static void Step(TweenType loop);
 
     static inline Engine::Ref<Tween> instance;
 

@@ -51,7 +51,6 @@ void TweenList::Add(const TweenHandle& tween) {
 }
 
 void TweenList::Step() {
-    ++framesCount;
     if (!hasActiveTweens) return;
     if (requiresActiveReorganization) Reorganize();
     struct TimeBase {

@@ -25,9 +25,13 @@ public:
     void Clear();
     void ApplyToAll(TweenHandle (TweenCase::*operation)());
 
-    int FramesCount() const { return framesCount; }
     int TweensCount() const { return tweensCount; }
     std::span<const TweenHandle> Tweens() const { return tweens; } ///< With its empty entries.
+    bool HasActiveTweens() const { return hasActiveTweens; }
+    bool RequiresActiveReorganization() const { return requiresActiveReorganization; }
+    int ReorganizeFromID() const { return reorganizeFromID; }
+    int MaxActiveLookupID() const { return maxActiveLookupID; }
+    std::span<TweenCase* const> KillingTweens() const { return killingTweens; }
 
 private:
     void Remove(TweenCase& tween);
@@ -37,7 +41,6 @@ private:
     std::vector<TweenHandle> tweens;
     std::vector<TweenCase*> killingTweens; ///< Killed since the last step; they leave at the end of the next.
     int tweensCount = 0;
-    int framesCount = 0;
     bool hasActiveTweens = false;
     bool requiresActiveReorganization = false;
     int reorganizeFromID = -1;  ///< The lowest hole; -1 when there is none.
