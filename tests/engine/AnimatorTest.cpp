@@ -107,10 +107,16 @@ TEST_F(Animators, SwapClipsWithoutLosingTheirPlace) {
     animator->Advance(0.25f);
     EXPECT_NEAR(Height("Leg"), 3.5f, 1e-4f);
 
-    animator->OverrideClip("Run", LoadAsset<AnimationClip>("puppet#Idle"));
+    const auto own = std::make_shared<AnimatorOverrideController>(animator->Controller());
+    own->OverrideClip("Run", LoadAsset<AnimationClip>("puppet#Idle"));
+    animator->SetController(own);
     animator->Advance(0.0f);
     EXPECT_EQ(Height("Leg"), 1.0f);
-    EXPECT_EQ(animator->Controller()->clips[2]->name, "Flinch") << "others share the controller";
+    EXPECT_EQ(LoadAsset<AnimatorController>("angry")->clips[2]->name, "Flinch") << "others share the base";
+    own->OverrideClip("Run", nullptr);
+    animator->SetController(own);
+    animator->Advance(0.0f);
+    EXPECT_NEAR(Height("Leg"), 3.5f, 1e-4f) << "the base's clip, where it was";
     EXPECT_EQ(animator->ClipLength("Swing"), 1.0f);
     EXPECT_EQ(animator->ClipLength("Dance"), std::nullopt);
 }

@@ -64,20 +64,10 @@ void Animator::SetController(Asset<AnimatorController> value) {
     }
 }
 
-void Animator::OverrideClip(std::string_view slot, const Asset<AnimationClip>& clip) {
-    Prepare();
-    for (std::size_t index = 0; index < clips.size(); ++index) {
-        if (controller->graph->slots[index] != slot) continue;
-        clips[index] = clip ? clip : controller->clips[index];
-        bindings[index] = skeleton->Bind(*clips[index]);
-        settled = false;
-        return;
-    }
-    Log::Warning("The animator of \"{}\" has no slot \"{}\".", Object().Name(), slot);
-}
-
 std::optional<float> Animator::ClipLength(std::string_view name) {
     Prepare();
+    if (!controller) return std::nullopt;
+    const auto& clips = controller->clips;
     std::optional<float> length;
     for (std::size_t slot = 0; slot < clips.size(); ++slot) {
         if (controller->graph->slots[slot] == name) return clips[slot]->length;
@@ -133,7 +123,6 @@ void Animator::Prepare() {
 void Animator::Bind() {
     parameters.clear();
     layers.clear();
-    clips.clear();
     if (!controller) return;
     for (const auto& parameter : controller->graph->parameters) parameters.push_back(parameter.initial);
     for (const auto& layer : controller->graph->layers) {
@@ -144,7 +133,7 @@ void Animator::Bind() {
 
 void Animator::BindClips() {
     settled = false;
-    clips = controller->clips;
+    const auto& clips = controller->clips;
     bindings.resize(clips.size());
     for (std::size_t slot = 0; slot < clips.size(); ++slot) {
         if (bindings[slot].clip != clips[slot].get()) bindings[slot] = skeleton->Bind(*clips[slot]);
@@ -184,7 +173,8 @@ void Animator::Step(float seconds, bool posed) {
     }
     TakeTransitions();
     for (Layer& layer : layers) {
-        layer.machine.Advance(seconds * speed, {parameters, clips}, layer.weight > 0.0f ? &events : nullptr);
+        layer.machine.Advance(seconds * speed, {parameters, controller->clips},
+                              layer.weight > 0.0f ? &events : nullptr);
     }
     settled = std::ranges::all_of(layers, [](const Layer& layer) { return layer.machine.IsSteady(); });
     if (posed) TakeUpPose();

@@ -45,8 +45,6 @@ public:
     const Asset<AnimatorController>& Controller() const { return controller; }
     /// Between a controller and its override controllers only the clips change: states and parameters carry on.
     void SetController(Asset<AnimatorController> value);
-    /// Puts another clip into a slot, for this animator alone. Null brings back the controller's own.
-    void OverrideClip(std::string_view slot, const Asset<AnimationClip>& clip);
     /// Seconds of the clip in the slot of that name, or else of the first clip that has that name.
     std::optional<float> ClipLength(std::string_view name);
 
@@ -88,7 +86,6 @@ private:
     bool settled = false; ///< Every layer is steady and nothing has changed since: a step only moves time on.
     std::vector<float> parameters;
     std::vector<Layer> layers;
-    std::vector<Asset<AnimationClip>> clips; ///< By slot.
     std::vector<Skeleton::Binding> bindings; ///< By slot.
     EventQueue events;
 };

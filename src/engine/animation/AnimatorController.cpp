@@ -2,6 +2,7 @@
 
 #include "engine/animation/StateGraphReader.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -30,6 +31,16 @@ void AnimatorController::Describe(Fields& fields) {
     for (const std::string& name : clipNames) {
         clips.push_back(LoadAsset<AnimationClip>(name.find('#') == std::string::npos ? model + '#' + name : name));
     }
+}
+
+AnimatorOverrideController::AnimatorOverrideController(Asset<AnimatorController> over)
+    : AnimatorController(*over), base(std::move(over)) {}
+
+void AnimatorOverrideController::OverrideClip(std::string_view slot, const Asset<AnimationClip>& clip) {
+    const auto found = std::ranges::find(graph->slots, slot);
+    if (found == graph->slots.end()) return Log::Warning("The animator controller has no slot \"{}\".", slot);
+    const auto index = found - graph->slots.begin();
+    clips[index] = clip ? clip : base->clips[index];
 }
 
 } // namespace Engine

@@ -20,4 +20,17 @@ private:
     std::vector<std::string> clipNames; ///< By slot, as authored.
 };
 
+/// An override controller made while the game runs, for one animator to change clips in. Give it to the animator
+/// again after a change: that takes up the new clips where they are.
+class AnimatorOverrideController final : public AnimatorController {
+public:
+    explicit AnimatorOverrideController(Asset<AnimatorController> over);
+
+    /// Null brings back the base's clip.
+    void OverrideClip(std::string_view slot, const Asset<AnimationClip>& clip);
+
+private:
+    Asset<AnimatorController> base;
+};
+
 } // namespace Engine

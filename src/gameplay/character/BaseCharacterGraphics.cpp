@@ -1,6 +1,7 @@
 #include "gameplay/character/BaseCharacterGraphics.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/Rig.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,8 @@ void BaseCharacterGraphics::Describe(Engine::Fields& fields) {
 
 void BaseCharacterGraphics::Initialise(CharacterBehaviour& hero) {
     characterBehaviour = &hero;
+    _animatorOverrideController = std::make_shared<Engine::AnimatorOverrideController>(characterAnimator->Controller());
+    characterAnimator->SetController(_animatorOverrideController);
     rangedLayerIndex = characterAnimator->LayerIndex("Ranged Layer");
     meleeLayerIndex = characterAnimator->LayerIndex("Melee Layer");
     transportLayerIndex = characterAnimator->LayerIndex("Transport Layer");
@@ -116,19 +119,22 @@ void BaseCharacterGraphics::LeanRootHolder(bool running) {
         Orvelle::DOLocalRotate(holder, running ? adjustedLocalRotation : rootHolderInitialLocalRotation, LeanSeconds);
 }
 
+void BaseCharacterGraphics::OverrideClips(std::initializer_list<ClipOverride> overrides) {
+    for (const auto& [slot, clip] : overrides) _animatorOverrideController->OverrideClip(slot, clip);
+    characterAnimator->SetController(_animatorOverrideController); // It takes the new clips up where they are.
+}
+
 void BaseCharacterGraphics::SetIdleAnimation(const Engine::Asset<Engine::AnimationClip>& clip) {
-    characterAnimator->OverrideClip("Idle", clip);
-    characterAnimator->OverrideClip("Shot Idle", clip);
+    OverrideClips({{"Idle", clip}, {"Shot Idle", clip}});
 }
 
 void BaseCharacterGraphics::SetShootingAnimation(const Engine::Asset<Engine::AnimationClip>& clip) {
-    characterAnimator->OverrideClip("Shot", clip);
+    OverrideClips({{"Shot", clip}});
 }
 
 void BaseCharacterGraphics::SetTransportAnimations(const Engine::Asset<Engine::AnimationClip>& idle,
                                                    const Engine::Asset<Engine::AnimationClip>& movement) {
-    characterAnimator->OverrideClip("TransportIdle", idle);
-    characterAnimator->OverrideClip("TransportMovement", movement);
+    OverrideClips({{"TransportIdle", idle}, {"TransportMovement", movement}});
 }
 
 void BaseCharacterGraphics::OnShoot() {

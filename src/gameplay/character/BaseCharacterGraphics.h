@@ -6,8 +6,13 @@
 #include "gameplay/character/ArmorPart.h"
 #include "gameplay/character/MovementSettings.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 namespace Engine {
 class Animator;
+class AnimatorOverrideController;
 class Mesh;
 class Rig;
 class TwoBoneConstraint;
@@ -80,8 +85,11 @@ protected:
     Engine::Ref<CharacterBehaviour> characterBehaviour;
 
 private:
+    using ClipOverride = std::pair<std::string_view, Engine::Asset<Engine::AnimationClip>>;
+
     void Describe(Engine::Fields& fields) override;
     void BlendRig(float from, float to);
+    void OverrideClips(std::initializer_list<ClipOverride> overrides);
 
     Engine::Ref<ArmorMeshHandler> armorMeshHandler;
     Skyhaul::MovementSettings movementSettings;
@@ -104,6 +112,8 @@ private:
     int meleeLayerIndex = 0;
     int transportLayerIndex = 0;
     int currentLayerIndex = 0; ///< The weapon's, on which a shot plays.
+    Engine::Asset<Engine::AnimatorOverrideController>
+        _animatorOverrideController; ///< The clips of his weapon and ride.
     Engine::Vec3 rootHolderInitialLocalPosition = Engine::Zero;
     Engine::Quat rootHolderInitialLocalRotation = Engine::NoRotation;
     Engine::Vec3 adjustedLocalPosition = Engine::Zero;
