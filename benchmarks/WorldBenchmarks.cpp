@@ -55,6 +55,12 @@ void ProvideCrowdedWorld(int crowd) {
     Engine::ContentFiles::Provide(FirstWorld, world.dump());
 }
 
+/// A function of its own, so that a profiler can count these frames alone: `--toggle-collect='*SleepingFrame*'`.
+[[gnu::noinline]] void SleepingFrame(Testing::GameStage& game) {
+    benchmark::DoNotOptimize(&game); // Nor may it be folded into another with the same body.
+    game.Step();
+}
+
 std::vector<BaseEnemyBehaviour*> Enemies() {
     std::vector<BaseEnemyBehaviour*> enemies;
     for (Zone* zone : LevelController::ZoneManager()->Zones())
@@ -73,7 +79,7 @@ void SleepingZones(benchmark::State& state) {
         enemies, [](auto* enemy) { return enemy->CurrentState() == BaseEnemyBehaviour::EnemyState::Idle; });
     if (!idle || std::ranges::any_of(LevelController::ZoneManager()->Zones(), &Zone::IsPlayerInZone))
         state.SkipWithError("The hero has woken a zone.");
-    for ([[maybe_unused]] auto _ : state) game.Step();
+    for ([[maybe_unused]] auto _ : state) SleepingFrame(game);
     state.counters["enemies"] = static_cast<double>(enemies.size());
     state.counters["on_screen"] = static_cast<double>(std::ranges::count_if(
         enemies, [](const BaseEnemyBehaviour* enemy) { return Engine::Animation::IsWatched(enemy->GetTransform()); }));
