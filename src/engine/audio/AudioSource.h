@@ -29,7 +29,6 @@ public:
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
-    const Asset<AudioMixerGroup>& OutputGroup() const { return outputGroup; }
     void SetOutputGroup(Asset<AudioMixerGroup> value) { outputGroup = std::move(value); }
 
     void Describe(Fields& fields) override;

@@ -21,7 +21,6 @@ public:
     void SetStoppingDistance(float metres) { stoppingDistance = metres; }
 
     /// A stopped agent brakes, and keeps its destination.
-    bool IsStopped() const { return stopped; }
     void SetStopped(bool value) { stopped = value; }
 
     /// Cheap enough for every frame; ignored while disabled. It goes as near to `point` as the mesh allows, less the

@@ -12,11 +12,8 @@ namespace Engine {
 /// while it is enabled. One surface is in use at a time.
 class NavMeshSurface final : public Component {
 public:
-    LayerMask IncludedLayers() const { return layerMask; }
     void SetLayerMask(LayerMask value) { layerMask = value; }
-    float VoxelSize() const { return settings.voxelSize; }
     void SetVoxelSize(float metres) { settings.voxelSize = metres; }
-    float MinRegionArea() const { return settings.minRegionArea; }
     void SetMinRegionArea(float squareMetres) { settings.minRegionArea = squareMetres; }
     const Asset<NavMeshData>& Data() const { return navMeshData; }
     void SetData(Asset<NavMeshData> value) { navMeshData = std::move(value); }

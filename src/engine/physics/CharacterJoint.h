@@ -18,9 +18,7 @@ public:
     void SetProjectionDistance(float metres) { projectionDistance = metres; }
 
     // Kept for those who set joints up; Bullet's solver has no use for either.
-    float ProjectionAngle() const { return projectionAngle; }
     void SetProjectionAngle(float degrees) { projectionAngle = degrees; }
-    bool PreprocessingEnabled() const { return enablePreprocessing; }
     void SetPreprocessingEnabled(bool value) { enablePreprocessing = value; }
 
     void Describe(Fields& fields) override;

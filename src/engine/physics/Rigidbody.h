@@ -33,14 +33,12 @@ class Rigidbody final : public Component {
 public:
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value); ///< A kinematic body is moved by its transform alone, and has no velocity.
-    bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool value) { Change(useGravity, value); }
     float Mass() const { return mass; }
     void SetMass(float kilograms);
 
     const Vec3& Velocity() const { return motion.velocity; }
     void SetVelocity(const Vec3& value);
-    const Vec3& AngularVelocity() const { return motion.angularVelocity; }
     void SetAngularVelocity(const Vec3& radiansPerSecond); ///< Held to `maxAngularVelocity`.
 
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
@@ -49,13 +47,10 @@ public:
     void AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
-    bool IsSleeping() const { return motion.asleep; }
     void Sleep() { Change(motion, {.asleep = true}); }
     void WakeUp() { Change(motion.asleep, false); }
 
-    RigidbodyInterpolation Interpolation() const { return interpolation; }
     void SetInterpolation(RigidbodyInterpolation value) { interpolation = value; }
-    CollisionDetectionMode CollisionDetection() const { return collisionDetection; }
     void SetCollisionDetection(CollisionDetectionMode value) { Change(collisionDetection, value); }
     const RigidbodyConstraints& Constraints() const { return constraints; }
     void SetConstraints(const RigidbodyConstraints& value) { Change(constraints, value); }

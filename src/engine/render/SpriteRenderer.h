@@ -11,7 +11,6 @@ struct Sprite;
 /// Shows a sprite in the world, unlit and centred in its object's xy plane. It needs no material.
 class SpriteRenderer final : public Renderer {
 public:
-    const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
     const Color& GetColor() const { return color; }
     void SetColor(const Color& value) { color = value; }

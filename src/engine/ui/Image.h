@@ -17,7 +17,6 @@ enum class ImageFill {
 /// A tinted sprite, or a plain rectangle when it has none. A sprite with borders is stretched between them.
 class Image final : public Graphic {
 public:
-    const Asset<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Asset<Sprite> value) { sprite = std::move(value); }
     /// Shown in place of the sprite until it is set to null again.
     void SetOverrideSprite(Asset<Sprite> value) { overrideSprite = std::move(value); }

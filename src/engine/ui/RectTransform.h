@@ -20,7 +20,6 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
 
     /// The point, in fractions of this rectangle, that is placed, turned and scaled about.
-    Vec2 Pivot() const { return pivot; }
     void SetPivot(Vec2 value) { Change(pivot, value); }
 
     /// From the anchors to the pivot.

@@ -15,7 +15,6 @@ public:
 
     float Value() const { return value; }
     void SetValue(float newValue); ///< Clamped.
-    float MaxValue() const { return maxValue; }
     void SetMaxValue(float newMax);
 
     bool Covers(Vec2 screenPoint) const override { return handle && TouchArea::Covers(screenPoint); }

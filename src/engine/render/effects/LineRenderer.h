@@ -7,7 +7,6 @@ namespace Engine {
 /// A band through given points in the world. The ramps and the sprite run from the first point to the last.
 class LineRenderer final : public Ribbon {
 public:
-    std::span<const Vec3> Points() const { return points; }
     void SetPoints(std::span<const Vec3> worldPoints) { points.assign(worldPoints.begin(), worldPoints.end()); }
     void Clear() { points.clear(); }
 

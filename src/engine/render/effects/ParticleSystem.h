@@ -28,7 +28,6 @@ public:
     /// Ends the emission; living particles live on. Deactivating the object ends them too.
     void Stop();
     void Clear();
-    bool IsEmitting() const { return emitting; }
     /// Whether it is still to emit or has particles.
     bool IsAlive() const;
 

@@ -12,7 +12,6 @@ public:
     /// Seconds that a point of the trail lasts.
     float Time() const { return time; }
     void SetTime(float seconds) { time = seconds; }
-    bool IsEmitting() const { return emitting; }
     /// While off, the trail stays where it is and fades. Turning it on begins a new one.
     void SetEmitting(bool value);
 

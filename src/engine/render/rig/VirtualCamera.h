@@ -26,7 +26,6 @@ struct Shot {
 /// A way to look at the scene. The brain shows the enabled one with the highest priority.
 class VirtualCamera final : public Component {
 public:
-    int Priority() const { return priority; }
     void SetPriority(int value) { priority = value; }
     Transform* Follow() const { return follow; }
     void SetFollow(Transform* target);
