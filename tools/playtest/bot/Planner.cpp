@@ -97,7 +97,9 @@ Errand Planner::Next() {
     if (here && (here == destination || !Sight::EnemiesIn(Sight::ZoneAt(*here)).empty())) {
         if (const auto errand = InZone(*here)) return *errand;
     }
-    if (TowerIsFull()) return {Visit, Sight::PlaceOf(Sight::World()->GetMarketInteract())};
+    // Carried money is lost in a fall or when the game is closed, so it is banked once it buys something.
+    if (TowerIsFull() || shopping.HaulPaysForNext())
+        return {Visit, Sight::PlaceOf(Sight::World()->GetMarketInteract())};
     return ToNextZone();
 }
 

@@ -8,8 +8,8 @@
 
 namespace Playtest {
 
-/// Decides where to go: follows the guide, presses on while that goes well, hauls a full tower home, and after a
-/// defeat earns some upgrades in the easier zones before it tries again.
+/// Decides where to go: follows the guide, presses on while that goes well, hauls money home once it buys something
+/// or the tower is full, and after a defeat earns some upgrades in the easier zones before it tries again.
 class Planner {
 public:
     Planner(const ShoppingList& shopping, const Clock& clock) : shopping(shopping), clock(clock) {}

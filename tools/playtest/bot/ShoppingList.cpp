@@ -1,5 +1,6 @@
 #include "playtest/bot/ShoppingList.h"
 
+#include "gameplay/character/MoneyInventory.h"
 #include "gameplay/zones/HostageZone.h"
 #include "gameplay/zones/ZoneManager.h"
 #include "playtest/Sight.h"
@@ -109,6 +110,13 @@ std::optional<Offer> ShoppingList::NextIn(PopupsName panel) const {
         if (offer.stall->PopupName() == panel && offer.price <= Sight::Coins()) return offer;
     }
     return std::nullopt;
+}
+
+bool ShoppingList::HaulPaysForNext() const {
+    const auto offers = Offers();
+    if (offers.empty()) return false;
+    const int price = offers.front().price;
+    return price > Sight::Coins() && price <= Sight::Coins() + Market::CoinsFor(Sight::Tower().CurrentMoneySlots());
 }
 
 /// Where keys buy gear they are too precious for that.

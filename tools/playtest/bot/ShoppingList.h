@@ -33,6 +33,8 @@ public:
     /// What to buy while in that panel anyway, where nearly the best is good enough.
     std::optional<Offer> NextIn(Skyhaul::PopupsName panel) const;
     bool WantsToFree(const Skyhaul::HostageZone& camp) const;
+    /// Whether the money carried, once exchanged, pays for what is saved up for and could not be bought without it.
+    bool HaulPaysForNext() const;
 
 private:
     bool IsBuying() const;
