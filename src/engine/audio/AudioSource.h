@@ -24,9 +24,7 @@ public:
     void SetClip(Asset<AudioClip> value); ///< Another clip stops the one that plays.
     float Volume() const { return volume; }
     void SetVolume(float value); ///< From 0 to 1.
-    float Pitch() const { return pitch; }
     void SetPitch(float value) { pitch = value; }
-    bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     void SetPlayOnAwake(bool value) { playOnAwake = value; }
     void SetOutputGroup(Asset<AudioMixerGroup> value) { outputGroup = std::move(value); }

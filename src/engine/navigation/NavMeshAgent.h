@@ -13,9 +13,7 @@ class NavMeshAgent final : public Component {
 public:
     float Speed() const { return speed; }
     void SetSpeed(float metresPerSecond) { speed = metresPerSecond; }
-    float AngularSpeed() const { return angularSpeed; }
     void SetAngularSpeed(float degreesPerSecond) { angularSpeed = degreesPerSecond; }
-    float Acceleration() const { return acceleration; }
     void SetAcceleration(float value) { acceleration = value; }
     float StoppingDistance() const { return stoppingDistance; }
     void SetStoppingDistance(float metres) { stoppingDistance = metres; }

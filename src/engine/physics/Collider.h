@@ -91,9 +91,6 @@ class CapsuleCollider final : public ConvexCollider {
 public:
     enum class Axis { X, Y, Z };
 
-    float Radius() const { return radius; }
-    float Height() const { return height; }
-
     void Describe(Fields& fields) override;
 
 private:

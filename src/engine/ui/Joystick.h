@@ -12,8 +12,6 @@ public:
     /// From -1 to 1; 0 when no joystick with an axis of that name is held.
     static float Axis(std::string_view name);
 
-    /// How far it is pushed; at most 1 long.
-    Vec2 Direction() const { return direction; }
     /// The pixels a finger must travel for a full push.
     float ScreenRadius() const;
 
@@ -33,7 +31,7 @@ private:
 
     std::optional<Vec2> home; ///< The base's anchored position, while it is away.
     Vec2 pressedAt{0.0f};     ///< Pixels.
-    Vec2 direction{0.0f};
+    Vec2 direction{0.0f};     ///< How far it is pushed; at most 1 long.
 };
 
 } // namespace Engine

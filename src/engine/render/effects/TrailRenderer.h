@@ -9,9 +9,6 @@ namespace Engine {
 class TrailRenderer final : public Ribbon {
 public:
     void Clear() { points.clear(); }
-    /// Seconds that a point of the trail lasts.
-    float Time() const { return time; }
-    void SetTime(float seconds) { time = seconds; }
     /// While off, the trail stays where it is and fades. Turning it on begins a new one.
     void SetEmitting(bool value);
 
@@ -27,7 +24,7 @@ private:
     void LateUpdate() override;
     bool Trace(std::vector<Knot>& knots) const override;
 
-    float time = 0.2f;
+    float time = 0.2f; ///< Seconds that a point of the trail lasts.
     bool emitting = true;
 
     std::vector<Point> points; ///< The oldest first. The first may have expired: the tail ends on the way to it.
