@@ -36,7 +36,6 @@ public:
 
     /// Null when the property was never set.
     const Vec4* Find(int id) const;
-    void Clear() { entries.clear(); }
 
     /// Lists the properties that show as the fields "color", "emission" and "textureWindow".
     void DescribeProperties(Fields& fields);
