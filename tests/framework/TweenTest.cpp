@@ -100,8 +100,8 @@ TEST_F(Tweens, TheFirstLateCaseGrowsItsListAndAKillBeforeTheStartTouchesNoList) 
 TEST_F(Tweens, AStepLeavesHolesThatTheNextOneCloses) {
     stage.Step();
     const int first = Tween::updateTweensCount();
-    std::vector<TweenHandle> calls;
-    for (int number = 0; number < 3; ++number) calls.push_back(Tween::DelayedCall(5.0f, nullptr));
+    const std::vector<TweenHandle> calls{Tween::DelayedCall(5.0f, nullptr), Tween::DelayedCall(5.0f, nullptr),
+                                         Tween::DelayedCall(5.0f, nullptr)};
     const int last = first + 2;
     EXPECT_EQ(Tween::updateMaxActiveLookupID(), last);
 

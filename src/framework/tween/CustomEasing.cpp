@@ -16,6 +16,10 @@ AnimationCurveEasingFunction::AnimationCurveEasingFunction(Engine::Curve curve) 
     Initialise();
 }
 
+float AnimationCurveEasingFunction::Interpolate(float p) const {
+    return easingCurve.Evaluate(p * totalEasingTime);
+}
+
 void AnimationCurveEasingFunction::Initialise() {
     if (easingCurve.Keys().empty()) throw std::invalid_argument("An easing curve needs at least one key.");
     totalEasingTime = easingCurve.Keys().back().time;

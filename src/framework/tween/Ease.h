@@ -78,7 +78,7 @@ class AnimationCurveEasingFunction : public Ease::IEasingFunction {
 public:
     explicit AnimationCurveEasingFunction(Engine::Curve curve); ///< Throws when it has no keys.
 
-    float Interpolate(float p) const override { return easingCurve.Evaluate(p * totalEasingTime); }
+    float Interpolate(float p) const override; ///< Apart, so that the cases' steps do not guess at it.
 
 protected:
     AnimationCurveEasingFunction() = default;

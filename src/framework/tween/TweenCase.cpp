@@ -22,6 +22,8 @@ void TweenCase::MarkKilled() {
     if (!std::exchange(isKilling, true) && activeId >= 0) TweenList::Of(tweenType)->MarkForKilling(*this);
 }
 
+void TweenCase::Invoke(float /*deltaTime*/) {}
+
 TweenHandle TweenCase::Complete() {
     state = 1.0f;
     isCompleted = true;

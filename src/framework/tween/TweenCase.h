@@ -89,7 +89,7 @@ private:
     /// False kills the case, silently. Inline, as the engine asks it of every running case in every step.
     bool IsValid() const { return (!hasParentObject || parentObject) && Validate(); }
     virtual bool Validate() const { return true; } ///< What else a case needs, once its object is known to exist.
-    virtual void Invoke(float /*deltaTime*/) {}
+    virtual void Invoke(float deltaTime);          ///< Apart, so that the engine's step does not guess at it.
     virtual void DefaultComplete() {}
 
     /// Inline: the engine calls it for every running case in every step.
