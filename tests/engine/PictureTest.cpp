@@ -140,6 +140,15 @@ TEST_F(Picture, ATextureWindowPicksPartOfTheTexture) {
     EXPECT_THAT(At(-1, 0), IsAbout(0, 255, 0));
 }
 
+TEST_F(Picture, ATextureFarSmallerOnScreenShowsTheMeanOfItsPixels) {
+    Bitmap checks(16, 16, Red);
+    for (int y = 0; y < checks.height; ++y)
+        for (int x = (y + 1) % 2; x < checks.width; x += 2) checks.At(x, y) = Green;
+    const Asset<Material> material = AddCube(R"("materials/glow")", Zero, Vec3(0.4f)).OwnMaterial();
+    material->texture = std::make_shared<Texture>(checks);
+    EXPECT_THAT(At(0, 0), IsAbout(128, 128, 0));
+}
+
 TEST_F(Picture, BatchesKeepTheirOrderShareADrawAndShowLaterWrites) {
     graphics.DrawFrame();
     const int emptyDraws = graphics.Statistics().drawCalls;

@@ -9,11 +9,13 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr int PageSize = 2048;
-constexpr int LargestPacked = 1024;
+/// A page takes all its memory at once, so it is kept small, and the larger pictures go by themselves.
+constexpr int PageSize = 1024;
+constexpr int LargestPacked = 512;
 constexpr int PageLevels = 3;
 /// The pixels that make one texel of a page's smallest level. Cells are aligned to it, and have a margin of it.
 constexpr int Block = 1 << (PageLevels - 1);
+static_assert(LargestPacked + 2 * Block <= PageSize);
 
 int RoundUpToBlock(int pixels) {
     return (pixels + Block - 1) / Block * Block;
@@ -24,12 +26,15 @@ Bitmap Premultiplied(Bitmap image) {
     return image;
 }
 
+/// The next smaller level of a mip chain: half as wide and high, but never less than one pixel.
 Bitmap Halved(const Bitmap& image) {
-    Bitmap half(image.width / 2, image.height / 2);
+    Bitmap half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    const int right = std::min(1, image.width - 1);
+    const int down = std::min(1, image.height - 1);
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
-            const Color32 a = image.At(2 * x, 2 * y), b = image.At(2 * x + 1, 2 * y);
-            const Color32 c = image.At(2 * x, 2 * y + 1), d = image.At(2 * x + 1, 2 * y + 1);
+            const Color32 a = image.At(2 * x, 2 * y), b = image.At(2 * x + right, 2 * y);
+            const Color32 c = image.At(2 * x, 2 * y + down), d = image.At(2 * x + right, 2 * y + down);
             const auto mean = [&](std::uint8_t Color32::*channel) {
                 return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
             };
@@ -91,7 +96,8 @@ Textures::~Textures() = default;
 
 TextureWindow Textures::Packed(const Texture* wanted) {
     const Texture& texture = wanted ? *wanted : white;
-    if (std::max(texture.Width(), texture.Height()) > LargestPacked) return Alone(texture);
+    if (std::max(texture.Width(), texture.Height()) > LargestPacked)
+        return {Upload(outsized, texture, GL_CLAMP_TO_EDGE)};
     const Cell& cell = cells.Get(texture, [&](Cell& copy, unsigned revision) {
         if (revision == 0) copy = Reserve(texture);
         const PixelArea area = BlocksAround(texture.ChangedSince(revision));
@@ -116,20 +122,32 @@ Textures::Cell Textures::Reserve(const Texture& texture) {
 }
 
 TextureWindow Textures::Alone(const Texture& texture) {
+    return {Upload(loners, texture, GL_REPEAT)};
+}
+
+/// The smaller levels are made here rather than by the driver: the software rasteriser takes a tenth of a second and
+/// more to make them for even a small texture.
+unsigned Textures::Upload(ResourceCache<Object<Kind::Texture>>& copies, const Texture& texture, int wrap) {
     const auto upload = [&](const Object<Kind::Texture>& copy, unsigned) {
-        const Bitmap image = Premultiplied(texture.Read({0, 0, texture.Width(), texture.Height()}));
+        Bitmap image = Premultiplied(texture.Read({0, 0, texture.Width(), texture.Height()}));
         glBindTexture(GL_TEXTURE_2D, copy.Name());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+        for (int level = 0;; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+            if (image.width <= 1 && image.height <= 1) break;
+            image = Halved(image);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     };
-    return {loners.Get(texture, upload).Name()};
+    return copies.Get(texture, upload).Name();
 }
 
 void Textures::DropOrphans() {
     cells.DropOrphans();
     loners.DropOrphans();
+    outsized.DropOrphans();
 }
 
 } // namespace Engine::Gl

@@ -19,7 +19,7 @@ public:
     Textures();
     ~Textures();
 
-    /// On an atlas page, if it is small enough. Null gives plain white.
+    /// On an atlas page if it is small enough, else by itself with its edges drawn out. Null gives plain white.
     TextureWindow Packed(const Texture* texture);
     /// By itself, and repeating.
     TextureWindow Alone(const Texture& texture);
@@ -35,11 +35,14 @@ private:
     };
 
     Cell Reserve(const Texture& texture);
+    /// The name of the texture's copy in `copies`, made with every level down to a pixel.
+    static unsigned Upload(ResourceCache<Object<Kind::Texture>>& copies, const Texture& texture, int wrap);
 
     Texture white{Bitmap(4, 4, Color32{})};
     std::vector<std::unique_ptr<Page>> pages;
     ResourceCache<Cell> cells;
-    ResourceCache<Object<Kind::Texture>> loners;
+    ResourceCache<Object<Kind::Texture>> loners;   ///< Repeating.
+    ResourceCache<Object<Kind::Texture>> outsized; ///< Too large for a page.
 };
 
 } // namespace Engine::Gl

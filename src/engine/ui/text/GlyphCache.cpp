@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-constexpr int SheetSide = 1024;
-constexpr int Gap = 4; ///< Pixels between glyphs, so that they stay apart in the smaller copies of a sheet.
+constexpr int SheetSide = 512; ///< Small, since a sheet takes its whole place among the textures from the start.
+constexpr int Gap = 4;         ///< Pixels between glyphs, so that they stay apart in the smaller copies of a sheet.
 constexpr Color32 Clear{255, 255, 255, 0};
 
 constexpr float SmallestSize = 10.0f;
