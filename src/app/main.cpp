@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/Runtime.h"
+#include "engine/animation/ModelsAhead.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/platform/Application.h"
@@ -22,9 +23,11 @@ void ShowIcon(Engine::Window& window) {
 }
 
 void Play() {
+    const std::string content = Engine::Application::FindContentFolder();
+    const Engine::ModelsAhead models(content); // While the window opens and the first scene is built.
     Engine::SdlPlatform platform("Skyhaul", "skyhaul");
     const std::unique_ptr<Engine::AudioDevice> audio = Engine::OpenAudioDevice();
-    Engine::Runtime runtime({.contentFolder = Engine::Application::FindContentFolder(),
+    Engine::Runtime runtime({.contentFolder = content,
                              .seed = std::random_device()(),
                              .platform = &platform,
                              .audio = audio.get(),
@@ -32,6 +35,7 @@ void Play() {
                              .repeatable = false});
     ShowIcon(platform.GetWindow());
     Skyhaul::StartGame();
+    Engine::Application::ReleaseFreedMemory(); // What building the first scene and reading the models took for a while.
     while (runtime.RunFrame()) {
     }
 }

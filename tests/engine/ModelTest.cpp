@@ -1,9 +1,11 @@
 #include "engine/animation/Model.h"
 #include "engine/PuppetModel.h"
+#include "engine/animation/ModelsAhead.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/Stage.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +50,33 @@ TEST(Models, DamageGivesAnErrorThatNamesTheFile) {
         ContentFiles::Provide("broken.glb", bytes);
         EXPECT_THAT([] { Model::Load("broken"); }, ThrowsMessage<ContentError>(HasSubstr("broken.glb")));
     }
+}
+
+TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedFor) {
+    const std::string sound = Testing::PuppetModel();
+    const Testing::TemporaryFolder content;
+    content.Write("models/puppet.glb", sound);
+    content.Write("models/deeper/broken.glb", sound.substr(0, sound.size() - 4));
+    content.Write("models/notes.txt", "not a model");
+    const ModelsAhead ahead(content.Path());
+
+    const Asset<Model> early = Model::Load("models/puppet");
+    const Asset<Model> inTurn = Model::Read("models/puppet", sound);
+    ASSERT_EQ(early->nodes.size(), inTurn->nodes.size());
+    for (std::size_t index = 0; index < early->nodes.size(); ++index) {
+        const Model::Node& node = early->nodes[index];
+        EXPECT_EQ(node.name, inTurn->nodes[index].name);
+        EXPECT_EQ(node.parent, inTurn->nodes[index].parent);
+        if (node.mesh) {
+            EXPECT_EQ(node.mesh->Data().positions, inTurn->nodes[index].mesh->Data().positions);
+        }
+    }
+    EXPECT_EQ(early->clips.size(), inTurn->clips.size());
+    EXPECT_FALSE(ModelsAhead::Take("models/puppet")) << "each is handed out once";
+
+    EXPECT_THAT([] { Model::Load("models/deeper/broken"); },
+                ThrowsMessage<ContentError>(HasSubstr("models/deeper/broken.glb")));
+    EXPECT_FALSE(ModelsAhead::Take("models/notes"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/animation/Model.h"
 
 #include "engine/animation/GltfFile.h"
+#include "engine/animation/ModelsAhead.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -36,12 +37,15 @@ void AddRenderer(SceneObject& object, const Model::Node& node) {
 } // namespace
 
 Asset<Model> Model::Load(const std::string& name) {
-    const std::string file = name + ".glb";
-    std::string bytes = ContentFiles::Read(file);
+    if (std::optional<Asset<Model>> ahead = ModelsAhead::Take(name)) return *std::move(ahead);
+    return Read(name, ContentFiles::Read(name + ".glb"));
+}
+
+Asset<Model> Model::Read(const std::string& name, std::string bytes) {
     try {
         return std::make_shared<Model>(ReadGltf(name, std::move(bytes)));
     } catch (const std::exception& problem) {
-        throw ContentError(file, problem.what());
+        throw ContentError(name + ".glb", problem.what());
     }
 }
 

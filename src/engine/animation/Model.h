@@ -19,8 +19,10 @@ struct Model {
         std::string material; ///< The asset name of the mesh's material.
     };
 
-    /// "models/hero".
+    /// "models/hero". Taken from `ModelsAhead` when it has read the model.
     static Asset<Model> Load(const std::string& name);
+    /// Makes the model of that name from the bytes of its file. Any thread. Throws `ContentError`.
+    static Asset<Model> Read(const std::string& name, std::string bytes);
     /// "models/hero#Torso".
     static Asset<Mesh> LoadMesh(const std::string& name);
     /// "models/hero#Run".

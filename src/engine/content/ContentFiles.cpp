@@ -32,9 +32,12 @@ void ContentFiles::Provide(std::string path, std::string bytes) {
 std::string ContentFiles::Read(const std::string& path) {
     const Source& source = PerRun<Source>();
     if (const auto found = source.provided.find(path); found != source.provided.end()) return found->second;
+    return ReadFrom(source.root, path);
+}
 
+std::string ContentFiles::ReadFrom(const std::string& folder, const std::string& path) {
     std::size_t size = 0;
-    const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile((source.root + "/" + path).c_str(), &size),
+    const std::unique_ptr<void, decltype(&SDL_free)> bytes(SDL_LoadFile((folder + "/" + path).c_str(), &size),
                                                            SDL_free);
     if (!bytes) throw MissingFile(path);
     return {static_cast<const char*>(bytes.get()), size};

@@ -27,5 +27,9 @@ void Provide(std::string path, std::string bytes);
 
 std::string Read(const std::string& path); ///< Throws `ContentError`.
 
+/// The file at `path` under `folder`, read on any thread, past what this run was given in its place. Throws
+/// `MissingFile`.
+std::string ReadFrom(const std::string& folder, const std::string& path);
+
 } // namespace ContentFiles
 } // namespace Engine

@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine::Application {
 namespace {
 
@@ -50,6 +54,12 @@ std::string FindContentFolder() {
         if (std::filesystem::is_directory(folder / "content", ignored)) return folder / "content";
     }
     return "content"; // On a phone, SDL looks for a relative path inside the package.
+}
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 int TargetFrameRate() {

@@ -15,6 +15,9 @@ std::string DataFolder();
 /// The nearest "content" folder beside or above the program, whatever the working directory.
 std::string FindContentFolder();
 
+/// Hands memory that was freed back to the system, where the allocator keeps it otherwise.
+void ReleaseFreedMemory();
+
 int TargetFrameRate();
 /// Frames a second that are not to be exceeded; 0 or less is no cap.
 void SetTargetFrameRate(int rate);

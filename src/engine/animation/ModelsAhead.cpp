@@ -1,0 +1,90 @@
+#include "engine/animation/ModelsAhead.h"
+
+#include "engine/animation/Model.h"
+#include "engine/content/ContentFiles.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <future>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+constexpr unsigned MostWorkers = 4;
+constexpr std::string_view Extension = ".glb";
+
+struct Listed {
+    std::string name; ///< "models/hero".
+    std::uintmax_t bytes;
+};
+
+/// The largest first, so that the workers finish close together.
+std::vector<Listed> ListModels(const std::filesystem::path& folder) {
+    std::vector<Listed> models;
+    std::error_code unreadable;
+    for (std::filesystem::recursive_directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        if (!entry->is_regular_file() || entry->path().extension() != Extension) continue;
+        std::filesystem::path name = entry->path().lexically_relative(folder);
+        models.push_back({name.replace_extension().generic_string(), entry->file_size()});
+    }
+    std::ranges::sort(models, std::ranges::greater(), &Listed::bytes);
+    return models;
+}
+
+} // namespace
+
+struct ModelsAhead::Work {
+    explicit Work(const std::string& contentFolder) : folder(contentFolder), models(ListModels(contentFolder)) {
+        for (std::size_t index = 0; index < models.size(); ++index) {
+            waiting.emplace(models[index].name, promised.emplace_back().get_future());
+        }
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 2U) - 1;
+        for (unsigned worker = 0; worker < std::min(cores, MostWorkers); ++worker)
+            workers.emplace_back([this] { Run(); });
+    }
+
+    void Run() {
+        for (std::size_t index; (index = next++) < models.size();) {
+            const std::string& name = models[index].name;
+            try {
+                promised[index].set_value(
+                    Model::Read(name, ContentFiles::ReadFrom(folder, name + std::string(Extension))));
+            } catch (...) {
+                promised[index].set_exception(std::current_exception());
+            }
+        }
+    }
+
+    const std::string folder;
+    const std::vector<Listed> models;
+    std::vector<std::promise<Asset<Model>>> promised;
+    std::unordered_map<std::string, std::future<Asset<Model>>> waiting;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers; ///< Last, so that they are joined before the rest goes.
+};
+
+ModelsAhead::Work* ModelsAhead::current = nullptr;
+
+ModelsAhead::ModelsAhead(const std::string& contentFolder) : work(std::make_unique<Work>(contentFolder)) {
+    current = work.get();
+}
+
+ModelsAhead::~ModelsAhead() {
+    current = nullptr;
+}
+
+std::optional<Asset<Model>> ModelsAhead::Take(const std::string& name) {
+    if (!current) return std::nullopt;
+    const auto found = current->waiting.find(name);
+    if (found == current->waiting.end()) return std::nullopt;
+    std::future<Asset<Model>> model = std::move(found->second);
+    current->waiting.erase(found);
+    return model.get();
+}
+
+} // namespace Engine

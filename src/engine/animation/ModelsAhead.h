@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+struct Model;
+
+/// Reads every model of the content folder on worker threads, so that the start does not wait for them one after
+/// another. While it lives, `Model::Load` takes its models from here, waiting for any that is not done yet; a damaged
+/// file throws then, as it would have had it been read there and then. One at a time.
+class ModelsAhead {
+public:
+    explicit ModelsAhead(const std::string& contentFolder);
+    ModelsAhead(const ModelsAhead&) = delete;
+    ModelsAhead& operator=(const ModelsAhead&) = delete;
+    ~ModelsAhead(); ///< Waits for the workers.
+
+    /// The model "models/hero", waited for, when it was read ahead and not taken yet. Main thread only.
+    static std::optional<Asset<Model>> Take(const std::string& name);
+
+private:
+    struct Work;
+    static Work* current;
+    std::unique_ptr<Work> work;
+};
+
+} // namespace Engine
