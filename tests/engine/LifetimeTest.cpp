@@ -25,10 +25,25 @@ public:
         story->push_back("third");
     }
 
+    /// Waits for a routine of its own that lasts that many frames.
+    Routine Follow(int frames) {
+        lead = StartRoutine(Lead(frames));
+        co_await lead;
+        Tell("followed");
+    }
+
     Story* story = nullptr;
+    RoutineHandle lead;
 
 private:
     static Routine Inner() { co_await Seconds(0.5f); }
+
+    Routine Lead(int frames) {
+        while (frames-- > 0) co_await NextFrame();
+        Tell("led");
+    }
+
+    void Tell(const std::string& what) { story->push_back(what + " in " + std::to_string(Time::FrameCount())); }
 
     void OnCreate() override { story->push_back("create"); }
     void OnEnable() override { story->push_back("enable"); }
@@ -114,6 +129,32 @@ TEST_F(Lifetime, ARoutineThatEndsItselfRunsOnToItsNextWait) {
         EXPECT_EQ(story.back(), "second");
         EXPECT_FALSE(routine);
     }
+}
+
+TEST_F(Lifetime, ARoutineThatWaitsForAnotherGoesOnInTheFrameThatTheOtherEnds) {
+    Witness& witness = Make("follower");
+    Run(1);
+    story.clear();
+    const auto frame = [](int ahead) { return " in " + std::to_string(Time::FrameCount() + ahead); };
+    for (const int frames : {0, 3}) {
+        const std::string end = frame(frames);
+        witness.StartRoutine(witness.Follow(frames));
+        Run(4);
+        EXPECT_THAT(story, ElementsAre("led" + end, "followed" + end)) << frames;
+        story.clear();
+    }
+
+    const RoutineHandle lost = witness.StartRoutine(witness.Follow(3));
+    witness.lead.Stop();
+    Run(4);
+    EXPECT_TRUE(lost) << "it waits for a routine that was stopped until it is stopped too";
+    EXPECT_THAT(story, testing::IsEmpty());
+
+    RoutineHandle dropped = witness.StartRoutine(witness.Follow(3));
+    const std::string end = frame(3);
+    dropped.Stop();
+    Run(4);
+    EXPECT_THAT(story, ElementsAre("led" + end)) << "the other ends without waking it";
 }
 
 TEST_F(Lifetime, TimersStandStillWithTimeAndDieWithTheirOwnerOrGroup) {

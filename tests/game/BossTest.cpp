@@ -64,6 +64,24 @@ TEST(RangeBoss, DropsHisFanForRocketsAndKeepsThemUntilTheHeroLeaves) {
     EXPECT_THAT(arena.log.Problems(), testing::IsEmpty());
 }
 
+TEST(RangeBoss, StopsTurningWhenTheFanThatHeTurnedForIsDropped) {
+    EnemyArena arena;
+    Enemy& boss = arena.Summon("range_boss");
+    const Transform& body = boss.GetTransform();
+    const auto facing = [&] { return Angle(body.Forward(), Forward); };
+    arena.Step();
+    boss.GetTransform().SetRotation(LookRotation(Forward)); // His back to the hero, who stands behind him.
+    ASSERT_TRUE(arena.RunUntil([&] { return facing() > 10.0f; }, 2.0f)) << "he turns to fire";
+    ASSERT_LT(facing(), 120.0f);
+
+    EnemyArena::Wound(boss, 0.51f);
+    arena.Step();
+    const float dropped = facing();
+    arena.Run(0.25f); // Less than the rockets' wind-up.
+    EXPECT_EQ(facing(), dropped);
+    EXPECT_THAT(arena.log.Problems(), testing::IsEmpty());
+}
+
 TEST(Bosses, HealMoreSlowlyThanEvenTheFirstWeaponHurts) {
     for (const char* kind : {"melee_boss", "range_boss"}) {
         EnemyArena arena;

@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/scene/Time.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,14 @@ public:
 
     bool HasEnded() const { return stopped || routine.frame.done(); }
     bool IsDue() const { return !HasEnded() && Time::FrameCount() >= wakeFrame && Time::PreciseNow() >= wakeTime; }
-    void Resume() const { innermost.resume(); }
     void Stop() { stopped = true; }
+
+    void Resume() {
+        innermost.resume();
+        if (!routine.frame.done()) return;
+        RunningRoutine* const next = std::exchange(waiter, nullptr);
+        if (next && !next->HasEnded()) next->Resume();
+    }
 
     void Sleep(Routine::Frame waiting, const Wait& wait) {
         innermost = waiting;
@@ -26,11 +33,19 @@ public:
         wakeTime = Time::PreciseNow() + wait.seconds;
     }
 
+    /// Until `awaited` ends, which resumes this.
+    void Await(Routine::Frame waiting, RunningRoutine& awaited) {
+        innermost = waiting;
+        wakeFrame = std::numeric_limits<std::uint64_t>::max();
+        awaited.waiter = this;
+    }
+
     const Component* const owner; ///< Stops its routines before it goes.
 
 private:
     Routine routine;
     Routine::Frame innermost;
+    Ref<RunningRoutine> waiter;
     std::uint64_t wakeFrame = 0;
     double wakeTime = 0.0;
     bool stopped = false;
@@ -78,6 +93,10 @@ RoutineHandle::operator bool() const {
 
 void RoutineHandle::Stop() {
     if (routine) routine->Stop();
+}
+
+void RoutineHandle::await_suspend(Routine::Frame waiting) const {
+    waiting.promise().running->Await(waiting, *routine);
 }
 
 RoutineHandle Routines::Start(Routine routine, const Component* owner) {

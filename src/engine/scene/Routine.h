@@ -69,6 +69,12 @@ public:
     explicit operator bool() const;
     void Stop(); ///< A routine that stops itself runs on to its next wait.
 
+    /// Another routine may `co_await` it, one at a time: that one goes on when this ends, in the same frame. If this is
+    /// stopped instead, the one that waits for it waits until it is stopped too.
+    bool await_ready() const { return !*this; }
+    void await_suspend(Routine::Frame waiting) const;
+    void await_resume() const {}
+
 private:
     Ref<RunningRoutine> routine;
 };

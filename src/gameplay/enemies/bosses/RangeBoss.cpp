@@ -80,6 +80,7 @@ void RangeBoss::UpdatePhase() {
 
 void RangeBoss::SetRocketPhase(bool value) {
     currentShootCoroutine.Stop();
+    currentRotateCoroutine.Stop();
     isFanPattern = isRocketPattern = isShooting = false;
     isSpecialAttacking = value;
     SetAiming(false);
@@ -104,7 +105,7 @@ Routine RangeBoss::FireFan() {
         const Vec3 position = GetTransform().Position();
         const float degrees = static_cast<float>(currentBulletIndex) * step - spreadAngle / 2.0f;
         const Vec3 direction = AngleAxis(degrees, Up) * Normalized(Flat(aimPoint - position));
-        co_await TurnTowards(position + direction);
+        co_await StartTurn(position + direction);
         animatorRef->SetTrigger(ANIMATOR_SHOOT_HASH);
         FireBullet(direction);
         co_await Seconds(ShotInterval);
@@ -118,13 +119,18 @@ Routine RangeBoss::FireRockets() {
     isRocketPattern = true;
     co_await Seconds(RocketWindUp);
     for (int index = 0; index < RocketsInVolley; ++index) {
-        co_await TurnTowards(PlayerPosition());
+        co_await StartTurn(PlayerPosition());
         FireRocket();
         co_await Seconds(ShotInterval);
     }
     isShooting = false;
     co_await Seconds(rocketDelay);
     isRocketPattern = false;
+}
+
+RoutineHandle& RangeBoss::StartTurn(const Vec3& point) {
+    currentRotateCoroutine = StartRoutine(TurnTowards(point));
+    return currentRotateCoroutine;
 }
 
 Routine RangeBoss::TurnTowards(Vec3 point) {

@@ -30,6 +30,7 @@ private:
     void UpdatePhase();
     Engine::Routine FireFan();
     Engine::Routine FireRockets();
+    Engine::RoutineHandle& StartTurn(const Engine::Vec3& point); ///< For the pattern to wait on.
     Engine::Routine TurnTowards(Engine::Vec3 point);
     void FireRocket();
 
@@ -49,11 +50,12 @@ private:
     Engine::Asset<Engine::AnimatorController> rocketAnimatorController;
 
     std::unique_ptr<Orvelle::Pool> rocketPool;
-    Engine::RoutineHandle currentShootCoroutine; ///< Runs through a pattern and the rest after it.
-    bool isFanPattern = false;                   ///< While that routine runs a fan.
-    bool isRocketPattern = false;                ///< While it runs a volley of rockets.
-    bool isShooting = false;                     ///< Until the pattern's last shot is out.
-    bool isSpecialAttacking = false;             ///< In the rocket phase.
+    Engine::RoutineHandle currentShootCoroutine;  ///< Runs through a pattern and the rest after it.
+    Engine::RoutineHandle currentRotateCoroutine; ///< Turns him to face the next shot.
+    bool isFanPattern = false;                    ///< While that routine runs a fan.
+    bool isRocketPattern = false;                 ///< While it runs a volley of rockets.
+    bool isShooting = false;                      ///< Until the pattern's last shot is out.
+    bool isSpecialAttacking = false;              ///< In the rocket phase.
 };
 
 } // namespace Skyhaul
