@@ -225,9 +225,11 @@ TEST_F(Hero, GetsUpHoldingWhatABoostLeftHimWhileHeLay) {
         }
         game.Run(0.3f);
         EXPECT_EQ(rig.Weight(), 0.0f) << "while he lies, whatever he is handed";
+        EXPECT_FALSE(hero.AimRing().IsVisible()) << "while he lies, boosted in death: " << boostedInDeath;
         AwaitRevival();
         game.Run(0.3f);
         EXPECT_EQ(rig.Weight(), boostedInDeath ? 1.0f : 0.0f) << "boosted in death: " << boostedInDeath;
+        EXPECT_TRUE(hero.AimRing().IsVisible()) << "on his feet again, boosted in death: " << boostedInDeath;
     }
 }
 

@@ -84,7 +84,7 @@ void WeaponSlots::InitialiseGun(WeaponFlourish flourish) {
 void WeaponSlots::FitAimRing(const WeaponData& weapon) {
     if (gunBehaviour->WeaponType() == WeaponType::Melee) return hero.AimRing().Hide();
     hero.AimRing().SetRadius(weapon.AttackRadius());
-    hero.AimRing().Show();
+    if (!hero.IsDead()) hero.AimRing().Show(); // A hero lying dead gets it back when he gets up.
 }
 
 } // namespace Skyhaul
