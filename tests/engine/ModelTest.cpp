@@ -3,7 +3,7 @@
 #include "engine/animation/ModelsAhead.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "support/Stage.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,7 +22,7 @@ TEST(Models, ExpandIntoGameSpaceWithoutTurningInsideOut) {
 
     // In the file the body stands at x = 1 and faces +x.
     EXPECT_LT(Distance(stage.Find("Body/Arm").GetTransform().Position(), {-2, 2, 3}), 1e-3f);
-    const Asset<Mesh> mesh = stage.Find<MeshRenderer>("Body").SharedMesh();
+    const Asset<Mesh> mesh = stage.Find<MeshFilter>("Body").SharedMesh();
     EXPECT_EQ(mesh, LoadAsset<Mesh>("puppet#Body"));
     const auto corner = [&](int index) { return mesh->Data().positions[mesh->Data().indices[index]]; };
     EXPECT_EQ(corner(0), Vec3(-1, 0, 0));

@@ -53,7 +53,8 @@ struct Picture : testing::Test {
 
     Renderer& AddCube(const char* material, Vec3 position, Vec3 scale, const char* color = "#FFFFFF") {
         SceneObject& cube = stage.SpawnJson(fmt::format(
-            R"({{"components": {{"MeshRenderer": {{"mesh": "primitives/cube", "material": {}, "color": "{}"}}}}}})",
+            R"({{"components": {{"MeshFilter": {{"mesh": "primitives/cube"}},
+                                "MeshRenderer": {{"material": {}, "color": "{}"}}}}}})",
             material, color));
         cube.GetTransform().SetLocalPose(position, NoRotation, scale);
         return *cube.GetComponent<Renderer>();

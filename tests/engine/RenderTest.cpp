@@ -1,7 +1,9 @@
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshCombiner.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
 #include "support/Stage.h"
@@ -11,7 +13,9 @@
 namespace Engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 struct Rendering : testing::Test {
@@ -46,7 +50,8 @@ TEST_F(Rendering, ProjectsBothWaysAndShowsTheSameWidthOnNarrowScreens) {
 }
 
 TEST_F(Rendering, KnowsWhatIsVisibleWithoutDrawing) {
-    SceneObject& cube = stage.SpawnJson(R"({"components": {"MeshRenderer": {"mesh": "primitives/cube"}}})");
+    SceneObject& cube =
+        stage.SpawnJson(R"({"components": {"MeshFilter": {"mesh": "primitives/cube"}, "MeshRenderer": {}}})");
     const Renderer& renderer = *cube.GetComponent<Renderer>();
     const std::pair<Vec3, bool> cases[] = {
         {Zero, true}, {{7, 0, 0}, true}, {{9, 0, 0}, false}, {{0, 0, 30}, false}, {{0, 60, -50}, false}};
@@ -58,6 +63,38 @@ TEST_F(Rendering, KnowsWhatIsVisibleWithoutDrawing) {
     EXPECT_TRUE(renderer.IsVisible());
     cube.SetActive(false);
     EXPECT_FALSE(renderer.IsVisible());
+}
+
+TEST_F(Rendering, AMeshRendererShowsWhatItsFilterHolds) {
+    SceneObject& shown = stage.SpawnJson(R"({"components": {
+        "MeshFilter": {"mesh": "primitives/cube"}, "MeshRenderer": {"material": "materials/glow"}}})");
+    MeshFilter& filter = *shown.GetComponent<MeshFilter>();
+    const Renderer& renderer = *shown.GetComponent<Renderer>();
+    SceneObject::Create("Bare").AddComponent<MeshRenderer>().SetSharedMaterial(LoadAsset<Material>("materials/glow"));
+    const auto drawn = [&] {
+        DrawList list;
+        list.Begin(camera.GetView());
+        Drawable::DrawAll(list);
+        std::vector<const Mesh*> meshes;
+        for (const DrawList::MeshItem& item : list.Meshes()) meshes.push_back(item.mesh);
+        return meshes;
+    };
+    EXPECT_THAT(drawn(), ElementsAre(filter.SharedMesh().get()));
+    EXPECT_EQ(renderer.WorldBounds().Size(), Vec3(1.0f));
+
+    const auto tall =
+        std::make_shared<Mesh>("Tall", MeshData{.positions = {Zero, Up * 3.0f, Right}, .indices = {0, 1, 2}});
+    filter.SetSharedMesh(tall);
+    EXPECT_THAT(drawn(), ElementsAre(tall.get()));
+    EXPECT_EQ(renderer.WorldBounds().Size().y, 3.0f);
+    filter.SetSharedMesh(nullptr);
+    EXPECT_THAT(drawn(), IsEmpty());
+    EXPECT_TRUE(renderer.WorldBounds().IsEmpty());
+
+    EXPECT_EQ(stage.log.Problems(),
+              "warning: The renderer of \"Bare\" has no MeshFilter beside it, and shows nothing.\n");
+    EXPECT_THAT([&] { stage.SpawnJson(R"({"components": {"MeshRenderer": {}}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("a MeshFilter on the same object")));
 }
 
 TEST_F(Rendering, AWidenedViewHoldsTheCentresOfTheCubesThatTheViewTouches) {
@@ -77,8 +114,9 @@ TEST_F(Rendering, AWidenedViewHoldsTheCentresOfTheCubesThatTheViewTouches) {
 }
 
 TEST_F(Rendering, AnOwnMaterialLeavesTheSharedOneAlone) {
-    Renderer& renderer = *stage.SpawnJson(R"({"components": {"MeshRenderer": {"material": "materials/glow"}}})")
-                              .GetComponent<Renderer>();
+    Renderer& renderer =
+        *stage.SpawnJson(R"({"components": {"MeshFilter": {}, "MeshRenderer": {"material": "materials/glow"}}})")
+             .GetComponent<Renderer>();
     renderer.OwnMaterial()->SetColor(Property::Tint, {1, 0, 0, 1});
     EXPECT_EQ(renderer.OwnMaterial()->GetColor(Property::Tint), Color(1, 0, 0, 1));
     EXPECT_EQ(LoadAsset<Material>("materials/glow")->GetColor(Property::Tint), White);

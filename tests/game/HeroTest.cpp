@@ -5,7 +5,7 @@
 #include "engine/content/Template.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/character/AimRingBehavior.h"
@@ -278,12 +278,13 @@ TEST_F(Hero, DiesOnceOnFootAndOnlyTheRevivalWakesHim) {
 
 TEST_F(Hero, HasAnAimRingOfWholeSegments) {
     const auto corners = [&](float stripe, float gap) {
-        Engine::SceneObject& ring =
-            game.SpawnJson(fmt::format(R"({{"components": {{"MeshRenderer": {{}}, "AimRingBehavior": {{
-            "width": 0.1, "detalisation": 60, "stripeLength": {}, "gapLength": {}, "meshRenderer": "."}}}}}})",
-                                       stripe, gap));
+        Engine::SceneObject& ring = game.SpawnJson(
+            fmt::format(R"({{"components": {{"MeshFilter": {{}}, "MeshRenderer": {{}}, "AimRingBehavior": {{
+            "width": 0.1, "detalisation": 60, "stripeLength": {}, "gapLength": {},
+            "meshFilter": ".", "meshRenderer": "."}}}}}})",
+                        stripe, gap));
         ring.GetComponent<AimRingBehavior>()->SetRadius(3.0f);
-        return ring.GetComponent<Engine::MeshRenderer>()->SharedMesh()->Data().positions.size();
+        return ring.GetComponent<Engine::MeshFilter>()->SharedMesh()->Data().positions.size();
     };
     EXPECT_EQ(corners(1.0f, 0.5f), 15u * 18u);
     EXPECT_EQ(corners(0.1f, 0.5f), 0u);

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 
 #include <fmt/core.h>
@@ -38,16 +39,21 @@ SceneObject& Spawn(const Subject& subject) {
 }
 
 Transform& SpawnLawn() {
-    return SpawnJson(R"({"rotation": [90, 0, 0], "scale": 400, "components": {"MeshRenderer":
-        {"mesh": "primitives/quad", "material": "materials/ground", "color": "#7CC84A"}}})")
+    return SpawnJson(R"({"rotation": [90, 0, 0], "scale": 400, "components": {"MeshFilter": {"mesh": "primitives/quad"},
+        "MeshRenderer": {"material": "materials/ground", "color": "#7CC84A"}}})")
         .GetTransform();
+}
+
+template <class Kind>
+void IncludeBoundsOf(SceneObject& object, BoundingBox& bounds) {
+    for (const Kind* renderer : object.GetComponentsInChildren<Kind>()) bounds.Include(renderer->WorldBounds());
 }
 
 /// Something without a mesh, such as an effect, counts as the size of a character.
 BoundingBox BoundsOf(SceneObject& object) {
     BoundingBox bounds;
-    for (const MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>())
-        bounds.Include(renderer->WorldBounds());
+    IncludeBoundsOf<MeshRenderer>(object, bounds);
+    IncludeBoundsOf<SkinnedMeshRenderer>(object, bounds);
     return bounds.IsEmpty() ? BoundingBox{{-1.0f, -0.5f, -1.0f}, {1.0f, 1.5f, 1.0f}} : bounds;
 }
 

@@ -27,11 +27,15 @@ struct PartName {
     std::string part;
 };
 
-template <class Kind>
-void AddRenderer(SceneObject& object, const Model::Node& node) {
-    Kind& renderer = object.AddComponent<Kind>();
-    renderer.SetSharedMesh(node.mesh);
-    renderer.SetSharedMaterial(LoadAsset<Material>(node.material));
+/// A skinned renderer holds its mesh. A plain one shows its filter's, which comes first so that the renderer finds it.
+Renderer& AddRenderer(SceneObject& object, const Asset<Mesh>& mesh) {
+    if (mesh->IsSkinned()) {
+        auto& skinned = object.AddComponent<SkinnedMeshRenderer>();
+        skinned.SetSharedMesh(mesh);
+        return skinned;
+    }
+    object.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+    return object.AddComponent<MeshRenderer>();
 }
 
 } // namespace
@@ -76,12 +80,8 @@ void Model::Expand(SceneObject& root) const {
     // Skinned meshes look for their bones, so every node must be there first.
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const Node& node = nodes[index];
-        if (!node.mesh) continue;
-        if (node.mesh->IsSkinned()) {
-            AddRenderer<SkinnedMeshRenderer>(made[index]->Object(), node);
-        } else {
-            AddRenderer<MeshRenderer>(made[index]->Object(), node);
-        }
+        if (node.mesh)
+            AddRenderer(made[index]->Object(), node.mesh).SetSharedMaterial(LoadAsset<Material>(node.material));
     }
 }
 

@@ -1,22 +1,28 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/content/Fields.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Mesh.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Engine {
 
 BoundingBox MeshRenderer::WorldBounds() const {
-    return mesh ? mesh->LocalBounds().Transformed(GetTransform().LocalToWorld()) : BoundingBox{};
+    return RigidBounds(ShownMesh());
 }
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    fields("mesh", mesh);
+    fields.Check(GetComponent<MeshFilter>() != nullptr, "a MeshFilter on the same object");
+}
+
+void MeshRenderer::OnCreate() {
+    filter = GetComponent<MeshFilter>();
+    if (!filter)
+        Log::Warning("The renderer of \"{}\" has no MeshFilter beside it, and shows nothing.", Object().Name());
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (mesh && SharedMaterial()) list.AddMesh(*mesh, *SharedMaterial(), GetTransform().LocalToWorld(), &Properties());
+    DrawRigid(list, ShownMesh());
 }
 
 } // namespace Engine

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
 
-class Mesh;
-
-/// Shows a mesh. All renderers with the same mesh and material share one draw call.
-class MeshRenderer : public Renderer {
+/// Shows the mesh of the `MeshFilter` on its object, which it finds when the object is first active. All renderers
+/// with the same mesh and material share one draw call.
+class MeshRenderer final : public Renderer {
 public:
-    const Asset<Mesh>& SharedMesh() const { return mesh; }
-    /// Null shows nothing.
-    virtual void SetSharedMesh(Asset<Mesh> shared) { mesh = std::move(shared); }
-
     BoundingBox WorldBounds() const override;
     void Describe(Fields& fields) override;
     void Draw(DrawList& list) override;
 
 private:
-    Asset<Mesh> mesh;
+    void OnCreate() override;
+    const Mesh* ShownMesh() const { return filter ? filter->SharedMesh().get() : nullptr; }
+
+    Ref<MeshFilter> filter;
 };
 
 } // namespace Engine

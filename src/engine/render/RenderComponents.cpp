@@ -3,6 +3,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshCombiner.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -12,8 +13,8 @@
 namespace Engine {
 
 void RegisterRenderComponents() {
-    ComponentTypes::Register<Camera, MeshRenderer, SkinnedMeshRenderer, MeshCombiner, Combinable, SpriteRenderer>();
-    ComponentTypes::Register<ParticleSystem, TrailRenderer, LineRenderer, CameraBrain, VirtualCamera>();
+    ComponentTypes::Register<Camera, MeshFilter, MeshRenderer, SkinnedMeshRenderer, MeshCombiner, Combinable>();
+    ComponentTypes::Register<SpriteRenderer, ParticleSystem, TrailRenderer, LineRenderer, CameraBrain, VirtualCamera>();
 }
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 
 namespace Engine {
 
@@ -20,6 +22,14 @@ const Asset<Material>& Renderer::OwnMaterial() {
     if (!ownsMaterial) material = std::make_shared<Material>(*material);
     ownsMaterial = true;
     return material;
+}
+
+BoundingBox Renderer::RigidBounds(const Mesh* mesh) const {
+    return mesh ? mesh->LocalBounds().Transformed(GetTransform().LocalToWorld()) : BoundingBox{};
+}
+
+void Renderer::DrawRigid(DrawList& list, const Mesh* mesh) const {
+    if (mesh && material) list.AddMesh(*mesh, *material, GetTransform().LocalToWorld(), &properties);
 }
 
 void Renderer::Describe(Fields& fields) {

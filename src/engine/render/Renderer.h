@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Mesh;
+
 /// A component that shows its object while it is enabled.
 class Renderer : public Component, public Drawable {
 public:
@@ -28,6 +30,10 @@ public:
 
 protected:
     const PropertyBlock& Properties() const { return properties; }
+
+    // A mesh that moves with this object as a whole; a null one is nowhere and draws nothing.
+    BoundingBox RigidBounds(const Mesh* mesh) const;
+    void DrawRigid(DrawList& list, const Mesh* mesh) const;
 
 private:
     void OnEnable() override { SetShown(true); }

@@ -23,6 +23,7 @@ void AimRingBehavior::Describe(Engine::Fields& fields) {
     fields("stripeLength", stripeLength);
     fields("gapLength", gapLength);
     fields("rotationSpeed", rotationSpeed);
+    fields("meshFilter", meshFilter);
     fields("meshRenderer", meshRenderer);
     fields.Check(detalisation > 0, "a detalisation above 0");
 }
@@ -72,7 +73,7 @@ void AimRingBehavior::GenerateMesh() {
         const float angle = static_cast<float>(segment) * segmentAngle;
         if (segment % period < stripeSegments) AddSegment(ring, angle, angle + segmentAngle);
     }
-    meshRenderer->SetSharedMesh(std::make_shared<Engine::Mesh>("Generated Mesh", std::move(ring)));
+    meshFilter->SetSharedMesh(std::make_shared<Engine::Mesh>("Generated Mesh", std::move(ring)));
 }
 
 void AimRingBehavior::AddSegment(Engine::MeshData& ring, float fromDegrees, float toDegrees) const {

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class MeshFilter;
 class MeshRenderer;
 struct MeshData;
 } // namespace Engine
@@ -34,6 +35,7 @@ private:
     float stripeLength = 0.0f;  ///< Metres along the inner edge.
     float gapLength = 0.0f;     ///< Likewise.
     float rotationSpeed = 0.0f; ///< Degrees a second.
+    Engine::Ref<Engine::MeshFilter> meshFilter;
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
 
     Engine::Ref<Engine::Transform> followTransform;
