@@ -156,6 +156,30 @@ TEST_F(Animators, OutOfViewKeepTimeAndLeaveOnTimeWhileTheyRest) {
     EXPECT_TRUE(waiter.IsInState("Go")) << "two laps of its second-long clip are done";
 }
 
+TEST_F(Animators, OutOfViewKeepTimeToTheBitAndComeBackWhenMovedIntoView) {
+    stage.SpawnJson(R"({"position": [0, 0, -20], "components": {"Camera": {}}})");
+    ContentFiles::Provide("lap.json", R"({"model": "puppet", "parameters": {"Tempo": 0.2},
+        "layers": [{"states": [{"name": "Go", "clip": "Flinch", "speedParameter": "Tempo"}]}]})");
+    const auto spawn = [&](const std::string& at, bool always) -> SceneObject& {
+        return stage.SpawnJson(R"({"model": "puppet", "position": )" + at +
+                               R"(, "components": {"Animator": {"controller": "lap", "alwaysAnimate": )" +
+                               (always ? "true" : "false") + "}}}");
+    };
+    SceneObject& watched = spawn("[0, 0, 0]", true);
+    SceneObject& away = spawn("[100, 0, 0]", false);
+    stage.Run(1.3f);
+    away.GetComponent<Animator>()->SetFloat("Tempo", 0.3f); // Parked, it takes the new pace from here.
+    watched.GetComponent<Animator>()->SetFloat("Tempo", 0.3f);
+    stage.Run(2.05f);
+    away.GetTransform().SetPosition(Zero);
+    stage.Step();
+    for (const char* node : {"Leg", "Body"}) {
+        EXPECT_EQ(away.GetTransform().Find(node)->LocalPosition(), watched.GetTransform().Find(node)->LocalPosition())
+            << node;
+    }
+    EXPECT_NE(away.GetTransform().Find("Leg")->LocalPosition(), Vec3(0.0f)) << "it was posed";
+}
+
 TEST_F(Animators, FallSilentAndStartOverWhenAListenerDeactivatesThem) {
     listener->react = [&] { puppet->SetActive(false); };
     animator->SetTrigger("Attack");

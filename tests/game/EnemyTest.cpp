@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryEnemy,
                                          "range_boss"),
                          [](const auto& kind) { return kind.param; });
 
+TEST(Enemies, WakeFromTheirRestWhenTheHeroComesBackIntoTheZone) {
+    EnemyArena arena;
+    Enemy& enemy = arena.Summon("pistol", 5.0f);
+    enemy.SetInactive();
+    ASSERT_TRUE(arena.RunUntil([&] { return enemy.CurrentState() == State::Idle; }, 10.0f));
+    arena.Run(1.0f); // At rest, it has nothing to do in a frame.
+    enemy.SetActive();
+    EXPECT_TRUE(arena.RunUntil([&] { return enemy.CurrentState() != State::Idle; }, 0.5f));
+}
+
 TEST(Enemies, KillAHeroWhoStandsHisGroundAndGoHomeWhileHeComesBackToLife) {
     EnemyArena arena;
     std::vector<Enemy*> pack;

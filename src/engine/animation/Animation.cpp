@@ -6,6 +6,7 @@
 #include "engine/content/ComponentTypes.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
@@ -23,19 +24,104 @@ constexpr float WatchMargin = 5.0f; ///< Metres: the tallest figure with its sha
 
 template <class T>
 struct Members {
+    struct Entry {
+        T* member; ///< Null where one has left.
+        bool parked = false;
+    };
+
     /// Events may enable and disable members on the way. Those that join wait for the next frame.
     void AnimateAll() {
-        std::erase(list, nullptr);
+        std::erase_if(list, [](const Entry& entry) { return !entry.member; });
         for (std::size_t index = 0, count = list.size(); index < count; ++index) {
-            if (list[index]) list[index]->Animate();
+            if (list[index].member && !list[index].parked) list[index].member->Animate();
         }
     }
 
-    std::vector<T*> list; ///< Null where one has left.
+    Entry* Find(const T& member) {
+        const auto found = std::ranges::find(list, &member, &Entry::member);
+        return found == list.end() ? nullptr : &*found;
+    }
+
+    std::vector<Entry> list; ///< In the order of their enabling.
 };
 
 struct Watcher {
     std::optional<Frustum> frustum; ///< Widened by the margin.
+
+    bool Sees(const BoundingBox& box) const { return !frustum || frustum->Touches(box); }
+};
+
+/// Animators that only keep time out of the camera's reach. They are kept by the patch of ground where they stand, so
+/// that a patch wholly out of view takes one test for all; one that was moved since it parked is tested on its own.
+class Parking {
+public:
+    void MoveOn(float seconds) {
+        for (Patch& patch : patches) patch.seen = patch.members > 0 && PerRun<Watcher>().Sees(patch.box);
+        for (std::size_t index = 0; index < parked.size();) {
+            const Transform& transform = *parked[index].transform;
+            const bool moved = spots[index].version != transform.Version();
+            if ((moved || patches[spots[index].patch].seen) && IsWatched(transform)) {
+                parked[index].animator->Unpark(); // The last one takes its place.
+                continue;
+            }
+            if (moved) Respot(index);
+            parked[index++].MoveOn(seconds);
+        }
+    }
+
+    void Add(const Animator::Parked& entry) {
+        parked.push_back(entry);
+        spots.push_back(SpotOf(*entry.transform));
+    }
+
+    Animator::Parked Remove(const Animator& animator) {
+        const auto index = static_cast<std::size_t>(
+            std::ranges::find(parked, &animator, &Animator::Parked::animator) - parked.begin());
+        const Animator::Parked entry = parked[index];
+        Leave(spots[index]);
+        parked[index] = parked.back();
+        spots[index] = spots.back();
+        parked.pop_back();
+        spots.pop_back();
+        return entry;
+    }
+
+private:
+    static constexpr float PatchSize = 32.0f; ///< Metres.
+
+    struct Spot {
+        std::uint32_t version; ///< Of the transform, where it was last placed.
+        std::size_t patch;
+    };
+
+    struct Patch {
+        glm::ivec2 key{};
+        BoundingBox box; ///< Around where its members stand.
+        int members = 0;
+        bool seen = false; ///< In this frame.
+    };
+
+    Spot SpotOf(const Transform& transform) {
+        const Vec3 position = transform.Position();
+        const glm::ivec2 key(glm::floor(Vec2(position.x, position.z) / PatchSize));
+        auto patch = std::ranges::find_if(patches, [&](const Patch& each) { return each.members > 0 && each.key == key; });
+        if (patch == patches.end()) patch = std::ranges::find(patches, 0, &Patch::members);
+        if (patch == patches.end()) patch = patches.insert(patch, Patch{});
+        if (patch->members++ == 0) *patch = {.key = key, .box = {}, .members = 1};
+        patch->box.Include(position);
+        return {transform.Version(), static_cast<std::size_t>(patch - patches.begin())};
+    }
+
+    void Leave(const Spot& spot) { --patches[spot.patch].members; }
+
+    void Respot(std::size_t index) {
+        Leave(spots[index]);
+        spots[index] = SpotOf(*parked[index].transform);
+    }
+
+    std::vector<Animator::Parked> parked;
+    std::vector<Spot> spots; ///< Beside `parked`.
+    std::vector<Patch> patches;
 };
 
 } // namespace
@@ -43,6 +129,7 @@ struct Watcher {
 void Step() {
     const Camera* camera = Camera::Main();
     PerRun<Watcher>().frustum = camera ? std::optional(camera->GetView().frustum.Widened(WatchMargin)) : std::nullopt;
+    PerRun<Parking>().MoveOn(Time::Delta());
     PerRun<Members<Animator>>().AnimateAll();
     PerRun<Members<ClipPlayer>>().AnimateAll();
     PerRun<Members<Rig>>().AnimateAll();
@@ -50,12 +137,22 @@ void Step() {
 
 template <class T>
 void Join(T& member) {
-    PerRun<Members<T>>().list.push_back(&member);
+    PerRun<Members<T>>().list.push_back({&member});
 }
 
 template <class T>
 void Leave(T& member) {
-    std::ranges::replace(PerRun<Members<T>>().list, &member, static_cast<T*>(nullptr));
+    if (auto* entry = PerRun<Members<T>>().Find(member)) entry->member = nullptr;
+}
+
+void Park(const Animator::Parked& parked) {
+    PerRun<Members<Animator>>().Find(*parked.animator)->parked = true;
+    PerRun<Parking>().Add(parked);
+}
+
+Animator::Parked Unpark(const Animator& animator) {
+    PerRun<Members<Animator>>().Find(animator)->parked = false;
+    return PerRun<Parking>().Remove(animator);
 }
 
 template void Join(Animator&);

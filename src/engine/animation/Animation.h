@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
+
 namespace Engine {
 
-class Animator;
 class ClipPlayer;
 class Rig;
 class Transform;
@@ -19,6 +20,10 @@ template <class T>
 void Join(T& member);
 template <class T>
 void Leave(T& member);
+
+/// For `Animator`: while parked it is passed by, and its clocks move on here.
+void Park(const Animator::Parked& parked);
+Animator::Parked Unpark(const Animator& animator);
 
 /// Whether a figure there, or its shadow, could be in the main camera's view; true when there is no camera.
 /// The answer is the same whether or not frames are drawn.

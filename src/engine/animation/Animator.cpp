@@ -18,7 +18,7 @@ void Animator::Describe(Fields& fields) {
 void Animator::SetFloat(Key parameter, float value) {
     float* found = FindParameter(parameter);
     if (!found) return;
-    settled = settled && *found == value;
+    if (*found != value) Disturb();
     *found = value;
 }
 
@@ -29,7 +29,7 @@ float Animator::GetFloat(Key parameter) {
 
 void Animator::Play(Key state, int layer) {
     Prepare();
-    settled = false;
+    Disturb();
     for (int index = 0; index < std::ssize(layers); ++index) {
         if ((layer == NoLayer || layer == index) && layers[index].machine.Play(state.hash)) return;
     }
@@ -49,11 +49,12 @@ int Animator::LayerIndex(std::string_view name) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
+    Disturb();
     if (Layer* found = FindLayer(layer)) found->weight = Clamp01(weight);
-    settled = false;
 }
 
 void Animator::SetController(Asset<AnimatorController> value) {
+    Unpark();
     const bool sameGraph = controller && value && controller->graph == value->graph;
     controller = std::move(value);
     if (!skeleton) return;
@@ -79,7 +80,7 @@ std::optional<float> Animator::ClipLength(std::string_view name) {
 void Animator::Rebind() {
     Prepare();
     events.Clear();
-    settled = false;
+    Disturb();
     for (std::size_t index = 0; index < parameters.size(); ++index) {
         parameters[index] = controller->graph->parameters[index].initial;
     }
@@ -91,11 +92,33 @@ void Animator::Rebind() {
 
 void Animator::Advance(float seconds) {
     Prepare();
+    Unpark();
     Step(seconds, true);
 }
 
 void Animator::Animate() {
-    Step(Time::Delta(), alwaysAnimate || Animation::IsWatched(GetTransform()));
+    const bool watched = alwaysAnimate || Animation::IsWatched(GetTransform());
+    Step(Time::Delta(), watched);
+    if (settled && !watched) Park();
+}
+
+void Animator::Park() {
+    if (layers.size() > Parked::MaxLayers) return;
+    Parked handed{.animator = this, .transform = &GetTransform(), .speed = speed, .count = layers.size(), .clocks = {}};
+    for (std::size_t index = 0; index < layers.size(); ++index) handed.clocks[index] = layers[index].machine.SteadyClock();
+    Animation::Park(handed);
+    parked = true;
+}
+
+void Animator::Unpark() {
+    if (!std::exchange(parked, false)) return;
+    const Parked handed = Animation::Unpark(*this);
+    for (std::size_t index = 0; index < layers.size(); ++index) layers[index].machine.SetClock(handed.clocks[index]);
+}
+
+void Animator::Disturb() {
+    Unpark();
+    settled = false;
 }
 
 void Animator::OnEnable() {
@@ -104,6 +127,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    Unpark();
     Animation::Leave(*this);
     events.Clear();
     if (Object().IsActiveInHierarchy()) return;

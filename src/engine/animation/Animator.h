@@ -40,7 +40,10 @@ public:
     void SetLayerWeight(int layer, float weight);
 
     float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
+    void SetSpeed(float value) {
+        Unpark();
+        speed = value;
+    }
 
     const Asset<AnimatorController>& Controller() const { return controller; }
     /// Between a controller and its override controllers only the clips change: states and parameters carry on.
@@ -55,6 +58,25 @@ public:
 
     /// For the frame: out of the camera's reach it keeps time and sends events, but leaves the bones alone.
     void Animate();
+
+    /// A settled animator out of the camera's reach, whose layers only keep time: the animation pass moves its clocks
+    /// on and passes it by, until it is watched or changed.
+    struct Parked {
+        static constexpr std::size_t MaxLayers = 4;
+
+        void MoveOn(float seconds) {
+            for (std::size_t layer = 0; layer < count; ++layer) clocks[layer].MoveOn(seconds * speed);
+        }
+
+        Animator* animator;
+        const Transform* transform;
+        float speed;
+        std::size_t count;
+        std::array<StateMachine::Clock, MaxLayers> clocks;
+    };
+
+    /// Takes its clocks back from the animation pass, if it had handed them over.
+    void Unpark();
 
     void Describe(Fields& fields) override;
 
@@ -74,6 +96,8 @@ private:
     void BindClips();
     float* FindParameter(Key parameter);
     Layer* FindLayer(int layer);
+    void Park();
+    void Disturb();
     void TakeTransitions();
     void Step(float seconds, bool posed);
     void TakeUpPose();
@@ -84,6 +108,7 @@ private:
 
     std::optional<Skeleton> skeleton; ///< Made on first use, which may come before the object is first active.
     bool settled = false; ///< Every layer is steady and nothing has changed since: a step only moves time on.
+    bool parked = false;
     std::vector<float> parameters;
     std::vector<Layer> layers;
     std::vector<Skeleton::Binding> bindings; ///< By slot.

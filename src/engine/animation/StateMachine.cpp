@@ -44,8 +44,9 @@ Pace PaceOf(const StateGraph::State& state, const StateMachine::Inputs& inputs) 
 }
 
 void MoveOn(StateMachine::Playing& playing, float seconds, const Pace& pace) {
-    playing.plays += std::max(0.0f, seconds * pace.speed) / pace.period;
-    playing.announced = playing.plays;
+    StateMachine::Clock clock{playing.plays, pace.speed, pace.period};
+    clock.MoveOn(seconds);
+    playing.plays = playing.announced = clock.plays;
 }
 
 Pace AdvanceState(StateMachine::Playing& playing, float seconds, bool isLastStep, const StateMachine::Inputs& inputs,
@@ -162,7 +163,9 @@ StateMachine::MotionWeights StateMachine::Weigh(const StateGraph::State& state, 
 }
 
 void StateMachine::Coast(float seconds) {
-    MoveOn(playing[0], seconds, {.speed = steadySpeed, .period = steadyPeriod});
+    Clock clock = SteadyClock();
+    clock.MoveOn(seconds);
+    SetClock(clock);
 }
 
 void StateMachine::CutTo(const StateGraph::State& state) {

@@ -4,6 +4,7 @@
 #include "engine/animation/EventQueue.h"
 #include "engine/animation/StateGraph.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -27,6 +28,15 @@ public:
         bool ranItsCourse = false; ///< It was left by an exit time, so none of its events may be lost.
     };
 
+    /// How far a state has played, and how fast it moves on while nothing but time moves it.
+    struct Clock {
+        double plays;
+        float speed;
+        float period; ///< Seconds that one play takes.
+
+        void MoveOn(float seconds) { plays += std::max(0.0f, seconds * speed) / period; }
+    };
+
     using MotionWeights = std::array<float, StateGraph::MaxMotions>;
 
     explicit StateMachine(const StateGraph::Layer& layer);
@@ -44,6 +54,9 @@ public:
     bool IsSteady() const { return steady; }
     /// A step of a steady layer: the time moves on exactly as `Advance` would move it.
     void Coast(float seconds);
+    /// A steady layer's clock, to be moved on apart from the machine and given back by `SetClock`.
+    Clock SteadyClock() const { return {playing[0].plays, steadySpeed, steadyPeriod}; }
+    void SetClock(const Clock& clock) { playing[0].plays = playing[0].announced = clock.plays; }
 
     bool IsIn(int stateHash) const { return Showing().back().state->hash == stateHash; }
     /// The last one is the current state.

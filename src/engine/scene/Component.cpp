@@ -40,6 +40,14 @@ void Component::LateUpdate() {
     Scene::Current().Leave(*this, LatePass, Unwanted);
 }
 
+void Component::Pause(Pass pass) {
+    Scene::Current().Pause(*this, pass);
+}
+
+void Component::Resume(Pass pass) {
+    Scene::Current().Resume(*this, pass);
+}
+
 std::span<const std::unique_ptr<Component>> Component::Siblings() const {
     return object->Components();
 }

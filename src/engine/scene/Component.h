@@ -48,13 +48,21 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnMessage(std::string_view /*name*/) {} ///< An animation event or a delayed call.
 
+protected:
+    enum Pass : std::uint8_t { FixedPass, FramePass, LatePass, PassCount };
+
+    /// For a component that has nothing to do in one of its updates for a while: it leaves that pass, and on resuming
+    /// takes up its old place among the others.
+    void Pause(Pass pass);
+    void Resume(Pass pass);
+
 private:
     friend class Scene;
     friend class SceneObject;
 
-    enum Pass : std::uint8_t { FixedPass, FramePass, LatePass, PassCount };
     static constexpr int Unlisted = -1;
     static constexpr int Unwanted = -2;
+    static constexpr int Paused = -3;
 
     /// Once, when the object is first active. All fields of a template's copy are filled by then.
     virtual void OnCreate() {}
@@ -85,6 +93,7 @@ private:
     SceneObject* object = nullptr;
     Transform* transform = nullptr;
     std::array<int, PassCount> places{Unlisted, Unlisted, Unlisted}; ///< Indices in the scene's passes.
+    std::uint64_t stamp = 0;                                          ///< When it was last enabled.
     bool enabled = true;
     bool created = false;
     bool started = false;

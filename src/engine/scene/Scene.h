@@ -37,10 +37,27 @@ private:
 
     void Schedule(Component& component);
     void Leave(Component& component, Component::Pass pass, int newPlace);
+    void Pause(Component& component, Component::Pass pass);
+    void Resume(Component& component, Component::Pass pass);
     void Run(Component::Pass pass, void (Component::*callback)());
 
     std::vector<std::unique_ptr<SceneObject>> objects;
-    std::array<std::vector<Component*>, Component::PassCount> passes; ///< In order of enabling; null where one left.
+    struct Entry {
+        Component* component; ///< Null where one has left.
+        std::uint64_t stamp;  ///< When it was enabled: the order of the pass.
+    };
+
+    /// Where a pass stands while it runs. Those enabled since it began wait for the next.
+    struct Cursor {
+        std::size_t index = 0;
+        std::size_t count = 0;
+        std::uint64_t enablings = 0; ///< As it began.
+        bool running = false;
+    };
+
+    std::array<std::vector<Entry>, Component::PassCount> passes; ///< In the order of enabling.
+    std::array<Cursor, Component::PassCount> cursors;
+    std::uint64_t enablings = 0;
     std::vector<Ref<Component>> starting;
     std::vector<Ref<SceneObject>> doomed;
     std::vector<Component*> changingActivity; ///< A stack shared by nested activations.

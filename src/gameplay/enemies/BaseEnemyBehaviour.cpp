@@ -86,18 +86,30 @@ void BaseEnemyBehaviour::OnDestroy() {
     Orvelle::KillActive(ragdollCase);
 }
 
+/// Each update leaves its pass while it has nothing to do. Whatever could give it work again brings both back.
 void BaseEnemyBehaviour::Update() {
-    if (!isDead && !IsAsleep()) HandleState();
+    if (isDead || IsAsleep()) return Pause(FramePass);
+    HandleState();
 }
 
 void BaseEnemyBehaviour::FixedUpdate() {
-    if (isDead || currentPushbackForce >= basePushbackForce) return;
+    if (isDead || currentPushbackForce >= basePushbackForce) return Pause(FixedPass);
     currentPushbackForce = std::min(currentPushbackForce + pushbackRecoveryRate * Time::FixedDelta, basePushbackForce);
 }
 
 /// At rest in a zone without the hero, as most of a world's enemies are, a frame changes nothing.
 bool BaseEnemyBehaviour::IsAsleep() const {
     return !playerInZone && currentState == EnemyState::Idle && !navMeshAgent->IsEnabled();
+}
+
+void BaseEnemyBehaviour::ResumeUpdates() {
+    Resume(FramePass);
+    Resume(FixedPass);
+}
+
+void BaseEnemyBehaviour::SetState(EnemyState state) {
+    currentState = state;
+    ResumeUpdates();
 }
 
 void BaseEnemyBehaviour::HandleState() {
@@ -114,15 +126,15 @@ void BaseEnemyBehaviour::HandleState() {
 
 void BaseEnemyBehaviour::IdleBehaviour() {
     SetNavMeshActive(false);
-    if (IsPlayerInRange(chaseDistance)) currentState = EnemyState::ChasePlayer;
+    if (IsPlayerInRange(chaseDistance)) SetState(EnemyState::ChasePlayer);
 }
 
 void BaseEnemyBehaviour::ChasePlayerBehaviour() {
     SetNavMeshActive(true);
     if (!playerInZone) {
-        currentState = EnemyState::ReturnToSpawn;
+        SetState(EnemyState::ReturnToSpawn);
     } else if (IsPlayerInRange(attackDistance)) {
-        currentState = EnemyState::AttackPlayer;
+        SetState(EnemyState::AttackPlayer);
     } else {
         MoveToPosition(PlayerPosition());
     }
@@ -133,23 +145,25 @@ void BaseEnemyBehaviour::ReturnToSpawnBehaviour() {
     if (Distance(GetTransform().Position(), spawnPosition) > TOLERANCE_STOPPING_DISTANCE) {
         navMeshAgent->SetDestination(spawnPosition, 0.0f);
     } else {
-        currentState = EnemyState::Idle;
+        SetState(EnemyState::Idle);
         RestoreFullHealth();
     }
 }
 
 void BaseEnemyBehaviour::SetActive() {
     playerInZone = IsInitialised();
+    ResumeUpdates();
 }
 
 void BaseEnemyBehaviour::SetInactive() {
     playerInZone = false;
-    if (!isDead) currentState = EnemyState::ReturnToSpawn;
+    ResumeUpdates();
+    if (!isDead) SetState(EnemyState::ReturnToSpawn);
 }
 
 void BaseEnemyBehaviour::OnAggro() {
     const bool isOutOfTheFight = currentState == EnemyState::Idle || currentState == EnemyState::ReturnToSpawn;
-    if (IsInitialised() && !isDead && isOutOfTheFight) currentState = EnemyState::ChasePlayer;
+    if (IsInitialised() && !isDead && isOutOfTheFight) SetState(EnemyState::ChasePlayer);
 }
 
 void BaseEnemyBehaviour::TakeDamage(float damage, const Vec3& projectilePosition, const Vec3& projectileDirection,
@@ -178,6 +192,7 @@ void BaseEnemyBehaviour::ApplyPushbackEffect(const Vec3& projectilePosition, boo
         GetTransform().Translate(Flat(away) * currentPushbackForce);
     }
     currentPushbackForce = std::max(currentPushbackForce * 0.5f, basePushbackForce * minPushbackMultiplier);
+    ResumeUpdates();
 }
 
 void BaseEnemyBehaviour::OnDeath() {
@@ -231,11 +246,12 @@ void BaseEnemyBehaviour::ResetEnemy() {
     lastAttackTime = 0.0f;
     hitAnimationTime = 0.0f;
     currentPushbackForce = basePushbackForce;
-    currentState = EnemyState::Idle;
+    SetState(EnemyState::Idle);
 }
 
 void BaseEnemyBehaviour::SetAlive(bool alive) {
     isDead = !alive;
+    ResumeUpdates();
     animatorRef->SetEnabled(alive);
     enemyCollider->SetEnabled(alive);
 }
@@ -266,6 +282,7 @@ Vec3 BaseEnemyBehaviour::PlayerPosition() const {
 
 void BaseEnemyBehaviour::SetNavMeshActive(bool value) {
     navMeshAgent->SetEnabled(value);
+    if (value) ResumeUpdates();
 }
 
 void BaseEnemyBehaviour::MoveToPosition(const Vec3& position) {

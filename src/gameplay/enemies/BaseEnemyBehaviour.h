@@ -75,6 +75,7 @@ protected:
     bool CanAttackPlayer() const;
     float DistanceToPlayer() const;
     Engine::Vec3 PlayerPosition() const;
+    void SetState(EnemyState state);
     void SetNavMeshActive(bool value);
     void MoveToPosition(const Engine::Vec3& position); ///< Only while the agent is on.
     void RotateTowards(const Engine::Vec3& targetPosition, float speed);
@@ -92,7 +93,6 @@ protected:
     Engine::Ref<CharacterBehaviour> characterBehaviour;
     float currentHealth = 0.0f;
     bool playerInZone = false;
-    EnemyState currentState = EnemyState::Idle;
     float lastAttackTime = 0.0f;
     float hitAnimationTime = 0.0f; ///< No new flinch starts before this.
 
@@ -101,6 +101,7 @@ private:
     void FixedUpdate() override;
 
     bool IsAsleep() const;
+    void ResumeUpdates();
     void IdleBehaviour();
     void ReturnToSpawnBehaviour();
     void HandlePlayerDeath() { SetInactive(); }
@@ -121,6 +122,7 @@ private:
     float minPushbackMultiplier = 0.1f; ///< The share of the push that even a hail of hits keeps.
 
     Engine::Ref<ZoneEnemyGroup> enemyGroup;
+    EnemyState currentState = EnemyState::Idle;
     bool isDead = false;
     Engine::Vec3 spawnPosition = Engine::Zero;
     Engine::Vec3 lastProjectilePosition = Engine::Zero; ///< The body is thrown away from here.

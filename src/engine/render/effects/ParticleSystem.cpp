@@ -123,6 +123,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::LateUpdate() {
     if (!particles.empty()) Move(Time::Delta());
     if (emitting) Emit(Time::Delta());
+    if (!emitting && particles.empty()) Pause(LatePass); // Until it plays again.
 }
 
 void ParticleSystem::Begin() {
@@ -130,6 +131,7 @@ void ParticleSystem::Begin() {
     particles.reserve(static_cast<std::size_t>(std::max(settings.maxCount, 0)));
     emitting = true;
     burstDue = true;
+    Resume(LatePass);
     clock = -settings.delay;
     owedByTime = 0.0f;
     owedByTravel = 0.0f;

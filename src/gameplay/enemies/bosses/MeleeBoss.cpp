@@ -62,14 +62,14 @@ void MeleeBoss::SpinIfWounded() {
     animatorRef->SetBool(ANIMATOR_SPINNING_HASH, true);
     tornadoParticle->Play();
     audioSource->Play();
-    currentState = EnemyState::SpecialAttack;
+    SetState(EnemyState::SpecialAttack);
 }
 
 void MeleeBoss::SpecialAttackBehaviour() {
     spinTimer -= Time::Delta();
     if (spinTimer <= 0.0f) {
         ClearSpecialState();
-        currentState = EnemyState::ChasePlayer;
+        SetState(EnemyState::ChasePlayer);
         return;
     }
     SetNavMeshActive(DistanceToPlayer() > navMeshAgent->StoppingDistance());

@@ -57,7 +57,7 @@ void RangeBoss::AttackPlayerBehaviour() {
         if (CanAttackPlayer()) {
             StartAiming();
         } else if (!IsPlayerInRange(attackDistance)) {
-            currentState = EnemyState::ChasePlayer;
+            SetState(EnemyState::ChasePlayer);
         }
     }
     UpdatePhase();
@@ -72,9 +72,9 @@ void RangeBoss::OnAnimatorCallback(EnemyCallbackType type) {
 void RangeBoss::UpdatePhase() {
     if (!isSpecialAttacking && IsWoundedTo(rocketLauncherTriggerHealthPercentage)) {
         SetRocketPhase(true);
-        currentState = EnemyState::SpecialAttack;
-    } else if (isSpecialAttacking && currentState == EnemyState::AttackPlayer) {
-        currentState = EnemyState::SpecialAttack;
+        SetState(EnemyState::SpecialAttack);
+    } else if (isSpecialAttacking && CurrentState() == EnemyState::AttackPlayer) {
+        SetState(EnemyState::SpecialAttack);
     }
 }
 

@@ -29,7 +29,7 @@ void MeleeEnemy::AttackPlayerBehaviour() {
         AttackPlayer();
         lastAttackTime = Time::Now();
     } else if (!isHitting && !IsPlayerInRange(attackDistance)) {
-        currentState = EnemyState::ChasePlayer;
+        SetState(EnemyState::ChasePlayer);
     }
 }
 

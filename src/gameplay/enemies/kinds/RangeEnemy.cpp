@@ -46,7 +46,7 @@ void RangeEnemy::AttackPlayerBehaviour() {
     } else if (CanAttackPlayer()) {
         StartAiming();
     } else if (!IsPlayerInRange(attackDistance)) {
-        currentState = EnemyState::ChasePlayer;
+        SetState(EnemyState::ChasePlayer);
     }
 }
 
@@ -79,7 +79,7 @@ void RangeEnemy::OnAnimatorCallback(EnemyCallbackType type) {
 void RangeEnemy::FinishAttack() {
     StopAiming();
     if (!IsPlayerInRange(chaseDistance)) return;
-    currentState = IsPlayerInRange(attackDistance) ? EnemyState::AttackPlayer : EnemyState::ChasePlayer;
+    SetState(IsPlayerInRange(attackDistance) ? EnemyState::AttackPlayer : EnemyState::ChasePlayer);
 }
 
 void RangeEnemy::FireBullet(const Vec3& direction) {
