@@ -75,8 +75,8 @@ public:
     }
 
     Animator::Parked Remove(const Animator& animator) {
-        const auto index = static_cast<std::size_t>(
-            std::ranges::find(parked, &animator, &Animator::Parked::animator) - parked.begin());
+        const auto found = std::ranges::find(parked, &animator, &Animator::Parked::animator);
+        const auto index = static_cast<std::size_t>(found - parked.begin());
         const Animator::Parked entry = parked[index];
         Leave(spots[index]);
         parked[index] = parked.back();
@@ -104,7 +104,8 @@ private:
     Spot SpotOf(const Transform& transform) {
         const Vec3 position = transform.Position();
         const glm::ivec2 key(glm::floor(Vec2(position.x, position.z) / PatchSize));
-        auto patch = std::ranges::find_if(patches, [&](const Patch& each) { return each.members > 0 && each.key == key; });
+        auto patch =
+            std::ranges::find_if(patches, [&](const Patch& each) { return each.members > 0 && each.key == key; });
         if (patch == patches.end()) patch = std::ranges::find(patches, 0, &Patch::members);
         if (patch == patches.end()) patch = patches.insert(patch, Patch{});
         if (patch->members++ == 0) *patch = {.key = key, .box = {}, .members = 1};

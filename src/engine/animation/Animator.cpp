@@ -105,7 +105,8 @@ void Animator::Animate() {
 void Animator::Park() {
     if (layers.size() > Parked::MaxLayers) return;
     Parked handed{.animator = this, .transform = &GetTransform(), .speed = speed, .count = layers.size(), .clocks = {}};
-    for (std::size_t index = 0; index < layers.size(); ++index) handed.clocks[index] = layers[index].machine.SteadyClock();
+    for (std::size_t index = 0; index < layers.size(); ++index)
+        handed.clocks[index] = layers[index].machine.SteadyClock();
     Animation::Park(handed);
     parked = true;
 }

@@ -93,7 +93,7 @@ private:
     SceneObject* object = nullptr;
     Transform* transform = nullptr;
     std::array<int, PassCount> places{Unlisted, Unlisted, Unlisted}; ///< Indices in the scene's passes.
-    std::uint64_t stamp = 0;                                          ///< When it was last enabled.
+    std::uint64_t stamp = 0;                                         ///< When it was last enabled.
     bool enabled = true;
     bool created = false;
     bool started = false;
