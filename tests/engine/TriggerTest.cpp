@@ -22,7 +22,9 @@ struct Witness final : Component {
     }
     void OnTriggerStay(Collider& other) override { Note('=', other); }
     void OnTriggerExit(Collider& other) override { Note('-', other); }
-    void FixedUpdate() override { GetTransform().Translate(velocity * Time::FixedDelta); }
+    void FixedUpdate() override {
+        if (velocity != Zero) GetTransform().Translate(velocity * Time::FixedDelta);
+    }
     void Note(char what, Collider& other) const { events->push_back(Object().Name() + what + other.Object().Name()); }
 
     Events* events = nullptr;
@@ -107,6 +109,37 @@ TEST_F(Colliders, EnterAfreshWhenEnabledOrResizedAndLeaveSilentlyWhenDisabled) {
     Step();
     enemy.SetActive(false);
     EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(Colliders, ThatHaveStoodStillAreSeenAgainWhenMovedResizedOrPutOnAnotherLayer) {
+    auto& detector = *Watch(Put("Eye", "Detector", Ball)).GetComponent<SphereCollider>();
+    SceneObject& enemy = Put("Foe", "Enemy", Body, {5, 0, 5});
+    detector.SetRadius(3.5f);
+    const auto rest = [&] {
+        stage.Run(1.0f); // Long enough for both to be kept aside.
+        events.clear();
+    };
+    rest();
+    detector.SetRadius(7.0f); // Out of the box that it had.
+    EXPECT_THAT(Step(), ElementsAre("Eye+Foe"));
+    rest();
+    EXPECT_THAT(Step(), ElementsAre("Eye=Foe")) << "a pair kept aside still stays";
+    enemy.GetTransform().SetPosition({20, 0, 0});
+    EXPECT_THAT(Step(), ElementsAre("Eye-Foe"));
+    rest();
+    enemy.GetTransform().SetPosition({5, 0, 5});
+    EXPECT_THAT(Step(), ElementsAre("Eye+Foe"));
+    rest();
+    enemy.SetLayer(Layers::NumberOf("Player"));
+    EXPECT_THAT(Step(), ElementsAre("Eye-Foe"));
+    rest();
+    enemy.SetLayer(Layers::NumberOf("Enemy"));
+    EXPECT_THAT(Step(), ElementsAre("Eye+Foe"));
+    rest();
+    enemy.SetActive(false);
+    EXPECT_THAT(Step(), IsEmpty());
+    enemy.SetActive(true);
+    EXPECT_THAT(Step(), ElementsAre("Eye+Foe"));
 }
 
 TEST_F(Colliders, SurviveAHandlerThatDestroysWhatIsStillToBeTold) {

@@ -53,13 +53,14 @@ struct Watcher {
 
 /// Animators that only keep time out of the camera's reach. They are kept by the patch of ground where they stand, so
 /// that a patch wholly out of view takes one test for all; one that was moved since it parked is tested on its own.
+/// Nothing here reads their transforms until they move or their patch comes into view.
 class Parking {
 public:
     void MoveOn(float seconds) {
         for (Patch& patch : patches) patch.seen = patch.members > 0 && PerRun<Watcher>().Sees(patch.box);
         for (std::size_t index = 0; index < parked.size();) {
             const Transform& transform = *parked[index].transform;
-            const bool moved = spots[index].version != transform.Version();
+            const bool moved = spots[index].moved;
             if ((moved || patches[spots[index].patch].seen) && IsWatched(transform)) {
                 parked[index].animator->Unpark(); // The last one takes its place.
                 continue;
@@ -70,6 +71,7 @@ public:
     }
 
     void Add(const Animator::Parked& entry) {
+        Transform::AddMoveListener(&Parking::HearMove);
         parked.push_back(entry);
         spots.push_back(SpotOf(*entry.transform));
     }
@@ -90,8 +92,8 @@ private:
     static constexpr float PatchSize = 32.0f; ///< Metres.
 
     struct Spot {
-        std::uint32_t version; ///< Of the transform, where it was last placed.
         std::size_t patch;
+        bool moved = false; ///< Since it was spotted.
     };
 
     struct Patch {
@@ -110,7 +112,15 @@ private:
         if (patch == patches.end()) patch = patches.insert(patch, Patch{});
         if (patch->members++ == 0) *patch = {.key = key, .box = {}, .members = 1};
         patch->box.Include(position);
-        return {transform.Version(), static_cast<std::size_t>(patch - patches.begin())};
+        transform.WatchForMoves();
+        return {static_cast<std::size_t>(patch - patches.begin())};
+    }
+
+    static void HearMove(const Transform& moved) {
+        Parking& parking = PerRun<Parking>();
+        for (std::size_t index = 0; index < parking.parked.size(); ++index) {
+            if (parking.parked[index].transform == &moved) parking.spots[index].moved = true;
+        }
     }
 
     void Leave(const Spot& spot) { --patches[spot.patch].members; }

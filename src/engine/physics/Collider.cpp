@@ -37,6 +37,7 @@ void Collider::Describe(Fields& fields) {
 void Collider::Resized() {
     ++resizings;
     shapedAt.reset();
+    if (IsActiveAndEnabled()) PhysicsWorld::Current().Stir(*this);
 }
 
 void Collider::OnEnable() {

@@ -45,6 +45,12 @@ private:
     mutable Shape shape;
     mutable Bounds bounds;
     mutable std::optional<std::uint32_t> shapedAt; ///< The transform's version that `shape` was made for.
+
+    // For the trigger step, which keeps a collider that stands still aside.
+    std::uint32_t seenVersion = 0;
+    std::uint32_t stillSteps = 0;
+    std::optional<std::size_t> settledAt;
+    int settledLayer = 0;
 };
 
 /// A collider with an inside.

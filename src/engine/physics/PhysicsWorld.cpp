@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/scene/Transform.h"
 
 namespace Engine {
 
@@ -10,20 +11,23 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 std::uint64_t PhysicsWorld::Add(Collider& collider) {
     colliders.push_back(&collider);
+    Transform::AddMoveListener(&PhysicsWorld::HearMove);
+    triggers.Join(collider);
     return ++lastSerial;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(colliders, &collider);
+    triggers.Leave(collider);
 }
 
 void PhysicsWorld::BeginStep() {
-    Triggers::StartSweeps(colliders);
+    triggers.StartSweeps();
 }
 
 void PhysicsWorld::FinishStep() {
     dynamics.Step(colliders);
-    triggers.Step(colliders);
+    triggers.Step();
 }
 
 } // namespace Engine

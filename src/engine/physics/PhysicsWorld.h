@@ -15,6 +15,8 @@ public:
     /// Gives a number that is never given again.
     std::uint64_t Add(Collider& collider);
     void Remove(Collider& collider);
+    /// For a collider whose bounds change without its transform moving.
+    void Stir(Collider& collider) { triggers.Stir(collider); }
 
     void SetDynamic(Rigidbody& rigidbody, bool dynamic) { dynamics.SetDynamic(rigidbody, dynamic); }
 
@@ -22,6 +24,8 @@ public:
     void FinishStep();
 
 private:
+    static void HearMove(const Transform& moved) { Current().triggers.HearMove(moved); }
+
     std::vector<Collider*> colliders;
     std::uint64_t lastSerial = 0;
     Dynamics dynamics;

@@ -6,19 +6,47 @@
 #include <algorithm>
 
 namespace Engine {
-void Triggers::StartSweeps(std::span<Collider* const> colliders) {
-    if (colliders.empty()) return; // The settings may not be loaded yet.
+void Triggers::Join(Collider& collider) {
+    collider.stillSteps = 0;
+    moving.push_back(&collider);
+}
+
+void Triggers::Leave(Collider& collider) {
+    if (collider.settledAt) Unsettle(collider);
+    std::erase(moving, &collider);
+}
+
+void Triggers::Stir(Collider& collider) {
+    if (collider.settledAt) Unsettle(collider);
+}
+
+/// Settled colliders are few to look through, and only one that was moved makes anyone look.
+void Triggers::HearMove(const Transform& moved) {
+    for (auto& list : settled) {
+        for (std::size_t index = 0; index < list.size();) {
+            Collider& collider = *list[index].collider;
+            if (&collider.GetTransform() == &moved) {
+                Unsettle(collider); // The last one takes its place.
+            } else {
+                ++index;
+            }
+        }
+    }
+}
+
+void Triggers::StartSweeps() {
+    if (moving.empty()) return; // The settings may not be loaded yet.
     const LayerMask swept = PhysicsSettings::Current().SweptLayers();
-    for (Collider* collider : colliders) {
+    for (Collider* collider : moving) {
         if (swept.Contains(collider->Object().Layer()) && !collider->sweepStart)
             collider->sweepStart = collider->WorldShape().pose.position;
     }
 }
 
-void Triggers::Step(std::span<Collider* const> colliders) {
+void Triggers::Step() {
     std::swap(previous, current);
     current.clear();
-    SortIntoLayers(colliders);
+    SortIntoLayers();
     for (int layer = 0; layer < Layers::Count; ++layer) {
         if (layers[layer].empty()) continue;
         const LayerMask touched = PhysicsSettings::Current().TouchedBy(layer);
@@ -30,20 +58,52 @@ void Triggers::Step(std::span<Collider* const> colliders) {
     Announce();
 }
 
-void Triggers::SortIntoLayers(std::span<Collider* const> colliders) {
-    for (auto& layer : layers) layer.clear();
-    if (colliders.empty()) return;
+void Triggers::SortIntoLayers() {
+    for (int layer = 0; layer < Layers::Count; ++layer) layers[layer] = settled[layer];
+    if (moving.empty()) return;
     const LayerMask swept = PhysicsSettings::Current().SweptLayers();
-    for (Collider* collider : colliders) {
-        const int layer = collider->Object().Layer();
-        Candidate candidate{collider, collider->WorldBounds(), Zero};
+    for (std::size_t index = 0; index < moving.size();) { // NOLINT(modernize-loop-convert): settling takes some out.
+        Collider& collider = *moving[index];
+        const int layer = collider.Object().Layer();
+        Candidate candidate{&collider, collider.WorldBounds(), Zero};
         if (swept.Contains(layer)) {
-            const Vec3 position = collider->WorldShape().pose.position;
-            candidate.motion = position - std::exchange(collider->sweepStart, position).value_or(position);
+            const Vec3 position = collider.WorldShape().pose.position;
+            candidate.motion = position - std::exchange(collider.sweepStart, position).value_or(position);
             candidate.bounds = Swept(candidate.bounds, -candidate.motion);
+        } else if (HasStoodStill(collider)) {
+            layers[layer].push_back(candidate);
+            Settle(index, layer, candidate);
+            continue;
         }
         layers[layer].push_back(candidate);
+        ++index;
     }
+}
+
+bool Triggers::HasStoodStill(Collider& collider) {
+    const std::uint32_t version = *collider.shapedAt;
+    collider.stillSteps = std::exchange(collider.seenVersion, version) == version ? collider.stillSteps + 1 : 0;
+    return collider.stillSteps >= StepsToSettle;
+}
+
+/// It is kept with its bounds until it moves, is resized or leaves. A change of its object's layer counts as a move.
+void Triggers::Settle(std::size_t index, int layer, const Candidate& candidate) {
+    Collider& collider = *candidate.collider;
+    collider.settledAt = settled[layer].size();
+    collider.settledLayer = layer;
+    settled[layer].push_back(candidate);
+    moving.erase(moving.begin() + static_cast<std::ptrdiff_t>(index));
+    collider.GetTransform().WatchForMoves();
+}
+
+void Triggers::Unsettle(Collider& collider) {
+    auto& list = settled[collider.settledLayer];
+    const std::size_t at = *std::exchange(collider.settledAt, std::nullopt);
+    list[at] = list.back();
+    list.pop_back();
+    if (at < list.size()) list[at].collider->settledAt = at;
+    collider.stillSteps = 0;
+    moving.push_back(&collider);
 }
 
 void Triggers::FindContacts(int layer, int otherLayer) {

@@ -9,12 +9,18 @@ namespace Engine {
 
 /// Finds what touches the triggers and tells the objects of both colliders. Within a step all exits come first, then
 /// the enters and stays: those of a swept collider in the order it met them. A disabled collider leaves without an
-/// exit.
+/// exit. One that has stood still for a while is kept aside with its bounds, and looked at again only once it moves.
 class Triggers {
 public:
+    void Join(Collider& collider);
+    void Leave(Collider& collider);
+    /// For a collider whose bounds change without its transform moving.
+    void Stir(Collider& collider);
+    void HearMove(const Transform& moved);
+
     /// Notes where newly enabled swept colliders stand before anything moves them.
-    static void StartSweeps(std::span<Collider* const> colliders);
-    void Step(std::span<Collider* const> colliders);
+    void StartSweeps();
+    void Step();
 
 private:
     using Handler = void (Component::*)(Collider&);
@@ -33,14 +39,21 @@ private:
         Vec3 motion;
     };
 
-    void SortIntoLayers(std::span<Collider* const> colliders);
+    static constexpr std::uint32_t StepsToSettle = 30;
+
+    void SortIntoLayers();
+    static bool HasStoodStill(Collider& collider);
+    void Settle(std::size_t index, int layer, const Candidate& candidate);
+    void Unsettle(Collider& collider);
     void FindContacts(int layer, int otherLayer);
     void Test(const Candidate& first, const Candidate& second);
     void Announce();
     static const Contact* Find(const std::vector<Contact>& contacts, const Contact& wanted);
     static void Send(const Contact& contact, Handler handler);
 
-    std::array<std::vector<Candidate>, Layers::Count> layers;
+    std::vector<Collider*> moving; ///< In the order of their enabling, or of their last move.
+    std::array<std::vector<Candidate>, Layers::Count> settled;
+    std::array<std::vector<Candidate>, Layers::Count> layers; ///< This step's: the settled ones, then the others.
     std::vector<Contact> previous;
     std::vector<Contact> current;
 };

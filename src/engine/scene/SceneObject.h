@@ -21,7 +21,11 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    /// Counts as placing it anew, for those who keep what stands still aside.
+    void SetLayer(int value) {
+        layer = value;
+        transform.MarkStale();
+    }
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }
 

@@ -1,11 +1,17 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
 namespace {
+
+struct MoveListeners {
+    std::vector<Transform::MoveListener> listeners;
+};
 
 /// Tweens scale things to nothing; such an axis has no inverse.
 Vec3 DivideOrZero(const Vec3& vector, const Vec3& scale) {
@@ -110,10 +116,24 @@ void Transform::Attach(Transform* newParent) {
     MarkStale();
 }
 
-/// Stale transforms have stale descendants, so the walk stops where it meets one.
+/// Stale transforms have stale descendants, so the walk stops where it meets one. A watched one is fresh, and so are
+/// all above it, so the walk never misses it.
 void Transform::MarkTreeStale() {
     stale = true;
+    if (std::exchange(watched, false)) {
+        for (const MoveListener listener : PerRun<MoveListeners>().listeners) listener(*this);
+    }
     for (Transform* child : children) child->MarkStale();
+}
+
+void Transform::WatchForMoves() const {
+    if (stale) Recompute();
+    watched = true;
+}
+
+void Transform::AddMoveListener(MoveListener listener) {
+    auto& listeners = PerRun<MoveListeners>().listeners;
+    if (std::ranges::find(listeners, listener) == listeners.end()) listeners.push_back(listener);
 }
 
 void Transform::Recompute() const {

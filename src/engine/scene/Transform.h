@@ -59,6 +59,12 @@ public:
         return version;
     }
 
+    /// For a pass that keeps what stands still aside: its listeners hear, once, of the next time that this transform
+    /// or one above it is placed or hung elsewhere. They must not read transforms while they hear it.
+    void WatchForMoves() const;
+    using MoveListener = void (*)(const Transform& moved);
+    static void AddMoveListener(MoveListener listener);
+
     Transform* Parent() const { return parent; }
     const std::vector<Transform*>& Children() const { return children; }
     /// Makes this the last child of `newParent`; null is the top level.
@@ -81,6 +87,7 @@ private:
     Vec3 localPosition = Zero;
     Transform* parent = nullptr;
     mutable bool stale = true; ///< When set, it is set on all descendants too.
+    mutable bool watched = false;
     Quat localRotation = NoRotation;
     Vec3 localScale = One;
     std::vector<Transform*> children;
