@@ -5,13 +5,18 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace Engine {
 namespace {
 
 using namespace std::chrono;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Status { Captive, Rescued, Robbed };
@@ -175,6 +180,68 @@ TEST_F(SaveFiles, NeverOverwriteADamagedFileThatWillNotMove) {
     folder.Write("save.json", "precious");
     EXPECT_FALSE(Open(folder, storage)->Flush());
     EXPECT_EQ(folder.Read("save.json"), "precious");
+}
+
+TEST_F(SaveFiles, MoveAsideWithoutOpeningWhatIsNotAPlainFile) {
+    folder.Write("save.json.bak", R"({"coins": 7})");
+    const std::string file = folder.Path() + "save.json";
+    for (const auto& make :
+         {+[](const char* path) { return mkfifo(path, 0600); }, +[](const char* path) { return mkdir(path, 0700); }}) {
+        ASSERT_EQ(make(file.c_str()), 0);
+        log.Clear();
+        EXPECT_EQ(Open(folder)->Load("coins", 0), 7);
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("save.json is not a plain file; it is kept as")));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".damaged-2"));
+}
+
+TEST_F(SaveFiles, TryAFailingReadAgainAndOnlyThenCarryOnFromTheBackupAndSayWhy) {
+    /// Reading the save itself fails as often as asked, as the system does: with errno set.
+    struct FlakyStorage final : Storage {
+        int failures = 0;
+        std::optional<std::string> Read(const std::string& path) override {
+            if (!path.ends_with("save.json") || failures-- <= 0) return Storage::Read(path);
+            errno = EIO;
+            return std::nullopt;
+        }
+    } storage;
+    for (const int failures : {1, 2}) {
+        folder.Write("save.json", R"({"coins": 2})");
+        folder.Write("save.json.bak", R"({"coins": 1})");
+        storage.failures = failures;
+        log.Clear();
+        const auto file = Open(folder, storage);
+        EXPECT_EQ(file->Load("coins", 0), 2) << failures;
+        ASSERT_TRUE(file->Flush());
+        EXPECT_EQ(Open(folder)->Load("coins", 0), 2) << failures;
+        EXPECT_EQ(log.Problems(), "");
+    }
+
+    folder.Write("save.json.bak", R"({"coins": 1})");
+    storage.failures = std::numeric_limits<int>::max();
+    log.Clear();
+    EXPECT_EQ(Open(folder, storage)->Load("coins", 0), 1);
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("could not be read (" + std::generic_category().message(EIO)),
+                                                Not(HasSubstr("is damaged")))));
+    EXPECT_EQ(log.Count("Carrying on from the backup"), 1);
+    EXPECT_THAT(folder.Read("save.json.damaged-1"), HasSubstr("2"));
+}
+
+TEST_F(SaveFiles, SayWhyAWriteFailed) {
+    struct RefusingStorage final : Storage {
+        int reason = 0;
+        bool Write(const std::string&, std::string_view) override {
+            errno = reason;
+            return false;
+        }
+    } storage;
+    for (const int reason : {ENOSPC, EROFS}) {
+        storage.reason = reason;
+        log.Clear();
+        EXPECT_FALSE(Open(folder, storage)->Flush());
+        EXPECT_THAT(log.Errors(),
+                    ElementsAre(HasSubstr("could not be written: " + std::generic_category().message(reason))));
+    }
 }
 
 TEST_F(SaveFiles, GiveTheDefaultAndAWarningForABadValueAndLoadTheRest) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game_support/GameStage.h"
 #include "shell/startup/GameController.h"
+#include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -38,6 +39,24 @@ TEST(StartUp, BringsAFreshInstallToPlayInBothModesWithoutComplaint) {
         EXPECT_THAT(game.Events("level_start"), testing::ElementsAre(testing::HasSubstr(R"("level_name":"World 1")")));
         game.Restart(); // From the save that it wrote itself.
         EXPECT_EQ(game.log.Problems(), "");
+    }
+}
+
+TEST(StartUp, TakesASaveThatHoldsNoneOfTheGamesKeysForDamageAndCarriesOnFromTheBackup) {
+    for (const std::string foreign : {"{}", R"({"theme": "dark", "volume": 3})"}) {
+        SCOPED_TRACE(foreign);
+        const Testing::TemporaryFolder data;
+        data.Write("save.json", foreign);
+        data.Write("save.json.bak", R"({"Init": true, "CurrencyType.Coin": 40})");
+        GameStage game({.dataFolder = data.Path()});
+        EXPECT_EQ(game.Coins(), 40);
+        EXPECT_EQ(game.log.Count("Carrying on from the backup"), 1);
+        EXPECT_THAT(game.log.Errors(), testing::ElementsAre(testing::HasSubstr("holds none of the keys of a save")));
+
+        game.Restart();
+        EXPECT_EQ(game.Coins(), 40);
+        EXPECT_THAT(data.Read("save.json.bak"), testing::HasSubstr("40"));
+        EXPECT_EQ(data.Read("save.json.damaged-1"), foreign);
     }
 }
 

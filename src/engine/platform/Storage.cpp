@@ -1,6 +1,7 @@
 #include "engine/platform/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -16,6 +17,26 @@ bool WriteWithMode(const std::string& path, const char* mode, std::string_view b
     if (!file) return false;
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
+}
+
+std::optional<std::string> ReadPlainFile(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t count = read(descriptor, chunk.data(), chunk.size());
+        if (count == 0) return bytes;
+        if (count > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
 }
 
 } // namespace
@@ -35,15 +56,19 @@ std::size_t Storage::Size(const std::string& path) {
     return error ? 0 : size;
 }
 
+bool Storage::IsSpecial(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 std::optional<std::string> Storage::Read(const std::string& path) {
-    std::FILE* const file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string bytes;
-    std::array<char, 4096> chunk{};
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file)) bytes.append(chunk.data(), count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
+    // Not blocking, so that a pipe put in the file's place opens at once, and is then refused.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadPlainFile(descriptor);
+    const int reason = errno;
+    close(descriptor);
+    errno = reason;
     return bytes;
 }
 
@@ -75,7 +100,9 @@ bool Storage::Replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     if (Write(temporary, bytes) && Sync(temporary) && Rename(temporary, path))
         return Sync(std::filesystem::path(path).replace_filename("."));
+    const int reason = errno; // The write's, not the clearing up's.
     Remove(temporary);
+    errno = reason;
     return false;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// The player's writable files. Each operation reports whether it worked; tests override them to make one fail.
+/// The player's writable files. Each operation reports whether it worked, and leaves `errno` saying why not; tests
+/// override them to make one fail.
 class Storage {
 public:
     /// The real disk.
@@ -17,6 +18,9 @@ public:
     virtual bool Exists(const std::string& path);
     /// Bytes; 0 when there is no such file.
     virtual std::size_t Size(const std::string& path);
+    /// Whether something other than a plain file is there: a folder, a pipe, a device. Reading one could wait for ever.
+    virtual bool IsSpecial(const std::string& path);
+    /// Nothing when the file could not be read; something other than a plain file is refused without waiting.
     virtual std::optional<std::string> Read(const std::string& path);
     virtual bool Write(const std::string& path, std::string_view bytes);
     virtual bool Append(const std::string& path, std::string_view bytes);

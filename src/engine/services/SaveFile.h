@@ -3,6 +3,7 @@
 #include "engine/services/Record.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ public:
     /// Whether there is anything for Read to find: the file or its backup.
     bool FileExists() const;
 
-    /// Adds the file's keys to the cache. A damaged file is reported and moved aside, and its backup is read instead.
-    void Read();
+    /// Adds the file's keys to the cache. A damaged file, or one that holds none of `ownKeys` when there are any, is
+    /// reported and moved aside, and its backup is read instead. So is one that still cannot be read after a few tries.
+    void Read(std::span<const std::string_view> ownKeys = {});
 
     /// Writes the cache to the file and keeps the last good file as the backup. Whatever goes wrong, the old or the
     /// new file stays whole. A failure is logged as an error.
@@ -60,8 +62,10 @@ private:
 
     RecordFields Fields(RecordFields::Direction direction) const { return {*cache, direction}; }
     bool Accept(std::string_view key, const RecordFields& fields) const;
-    bool ReadFrom(const std::string& file);
-    bool MoveAside(const std::string& file);
+    /// What is wrong with the file, or nothing once its keys are in the cache.
+    std::optional<std::string> ReadFrom(const std::string& file, std::span<const std::string_view> ownKeys);
+    std::optional<std::string> ReadBytes(const std::string& file) const;
+    bool MoveAside(const std::string& file, std::string_view problem);
     std::string BackupPath() const { return path + ".bak"; }
 
     std::string path;

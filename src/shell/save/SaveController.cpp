@@ -2,7 +2,22 @@
 
 #include "shell/startup/SoleInstance.h"
 
+#include <array>
+
 namespace Skyhaul {
+namespace {
+
+/// Keys of which every save that the game writes holds some: a file with none of them is not a save of this game.
+constexpr std::array<std::string_view, 8> OwnKeys = {"Init",
+                                                     "Training",
+                                                     "LevelController.World",
+                                                     "CurrencyType.Coin",
+                                                     "CurrencyType.Key",
+                                                     "CurrencyType.Ticket",
+                                                     "Settings.Data",
+                                                     "Market.Capacity.Lvl"};
+
+} // namespace
 
 void SaveController::Initialise() {
     if (!BecomeSoleInstance(instance, *this)) return;
@@ -11,7 +26,7 @@ void SaveController::Initialise() {
         Engine::Log::Info("Creating a new save file.");
         settings->Save("Init", true);
     }
-    settings->Read();
+    settings->Read(OwnKeys);
     disposables.Add(Engine::Timer::Every(AUTOSAVE_INTERVAL, {this, &SaveController::Autosave}));
 }
 
