@@ -57,6 +57,14 @@ TEST(Experience, ClampsWhatIsStored) {
     }
 }
 
+TEST(Experience, FallsBackToTheFirstLevelWithAWarningFromOneBelowIt) {
+    for (const Progress& stored : {Progress(0, 50), {-123455, 0}, {3, -1}}) {
+        Testing::GameStage game(StartingAt(stored.first, stored.second));
+        EXPECT_EQ(Reached(), Progress(1, 0));
+        EXPECT_EQ(game.log.Count("\"Experience.Data\" falls back to its default"), 1) << stored.first;
+    }
+}
+
 TEST(Experience, PlaysNoPartInTheFirstMode) {
     Testing::GameSetup setup = StartingAt(5, 50);
     setup.secondVersion = false;

@@ -68,13 +68,17 @@ TEST(Worlds, FollowOneAnotherAndRepeat) {
     EXPECT_EQ(game.log.Problems(), "");
 }
 
-TEST(Worlds, AnyStoredIndexCanBePlayedAndLeft) {
-    for (const int world : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+TEST(Worlds, AnyStoredIndexCanBePlayedAndLeftAndOneBelowTheFirstFallsBackToIt) {
+    constexpr int Last = std::numeric_limits<int>::max();
+    for (const auto& [world, played] :
+         {std::pair(std::numeric_limits<int>::min(), 0), {-123455, 0}, {-1, 0}, {Last, Last}}) {
         GameStage game({.world = world});
-        EXPECT_EQ(LevelController::CurrentWorldString(), fmt::format("World {}", world + 1LL));
+        EXPECT_EQ(LevelController::CurrentWorldString(), fmt::format("World {}", played + 1LL));
+        EXPECT_EQ(game.log.Count("\"LevelController.World\" is out of range"), world < 0 ? 1 : 0);
+        game.log.Clear();
         GameController::Instance()->LoadNextLevel();
         game.WaitForPlay();
-        EXPECT_GE(LevelController::SavedWorld(), world);
+        EXPECT_GE(LevelController::SavedWorld(), played);
         EXPECT_EQ(game.log.Problems(), "");
     }
 }

@@ -12,6 +12,7 @@
 #include "shell/startup/GameController.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Skyhaul {
 namespace {
@@ -25,8 +26,8 @@ constexpr int WidestWorthwhileGap = 3;   ///< An enemy further below the hero th
 } // namespace
 
 void ExperienceSaveData::Describe(Engine::RecordFields& fields) {
-    fields("currentLevel", currentLevel);
-    fields("currentExperience", currentExperience);
+    fields("currentLevel", currentLevel, 1, HighestStoredLevel);
+    fields("currentExperience", currentExperience, 0, std::numeric_limits<int>::max());
 }
 
 void ExperienceSystem::Describe(Engine::Fields& fields) {
@@ -87,7 +88,7 @@ void ExperienceSystem::SaveData() {
 
 void ExperienceSystem::LoadData() {
     const auto stored = SaveController::Instance()->Settings().Load(SaveKey, ExperienceSaveData());
-    currentLevel = std::clamp(stored.currentLevel, 1, HighestStoredLevel);
+    currentLevel = stored.currentLevel;
     experienceToNextLevel = experienceData->GetExperienceForNextLevel(currentLevel);
     currentExperience = std::clamp(stored.currentExperience, 0, experienceToNextLevel - 1);
 }

@@ -18,6 +18,8 @@
 #include "shell/levels/NavMeshController.h"
 #include "shell/save/SaveController.h"
 
+#include <limits>
+
 namespace Skyhaul {
 namespace {
 
@@ -96,7 +98,7 @@ void LevelController::SpawnPlayer() {
 }
 
 void LevelController::LoadCurrentWorld() {
-    State().savedWorld = SaveController::Instance()->LoadData(WorldKey, 0);
+    State().savedWorld = SaveController::Instance()->LoadData(WorldKey, 0, 0, std::numeric_limits<int>::max());
     LoadWorld(State().savedWorld);
 }
 

@@ -29,9 +29,10 @@ public:
     /// Has every participant write its keys, then writes the file. False when that failed, which is logged.
     bool SaveAllData();
 
-    template <class T>
-    T LoadData(std::string_view key, const T& defaultValue) const {
-        if (!key.empty()) return settings->Load(key, defaultValue);
+    /// A value outside [lowest, highest], when they are given, also gives the default, with a warning.
+    template <class T, class... Limits>
+    T LoadData(std::string_view key, const T& defaultValue, const Limits&... limits) const {
+        if (!key.empty()) return settings->Load(key, defaultValue, limits...);
         Engine::Log::Error("A load key cannot be empty.");
         return defaultValue;
     }
