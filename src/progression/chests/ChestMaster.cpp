@@ -100,6 +100,13 @@ Item ChestMaster::GenerateRandomWithMinRarity(const Inventory& gear, Rarity minR
                                                           ChestMasterDropChance().ProbabilitySettings(), *itemAssets);
 }
 
+std::array<float, RarityCount> ChestMaster::NextChestRarityShares() const {
+    constexpr std::array Lowest{Rarity::White};
+    const Skyhaul::ItemProbabilitySettings& chances = ChestMasterDropChance().ProbabilitySettings();
+    if (inventory->FindLevelZeroItemTypeInClothInventory()) return ItemGenerator::RarityShares(chances, Lowest);
+    return ItemGenerator::RarityShares(chances, ItemGenerator::GetAllowedRaritiesByLevel(ItemLevel(0)));
+}
+
 std::optional<Item> ChestMaster::FillEmptySlot(const Inventory& gear, Rarity rarity, int level) const {
     const std::optional<ItemType> slot = gear.FindLevelZeroItemTypeInClothInventory();
     if (!slot) return std::nullopt;

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "progression/items/Item.h"
 
+#include <array>
+
 namespace Engine {
 class Button;
 class RectTransform;
@@ -42,6 +44,8 @@ public:
     Item GenerateRandom(const Inventory& gear, int level) const;
     Item GenerateRandom(const Inventory& gear, Rarity rarity, int level) const;
     Item GenerateRandomWithMinRarity(const Inventory& gear, Rarity minRarity, int level) const;
+    /// The share of the chests bought now that give each rarity, from common to legendary.
+    std::array<float, RarityCount> NextChestRarityShares() const;
 
     /// The item's price flies to the coin counter from that widget.
     void BreakItem(const Item& item, const Engine::RectTransform& rectTransform);

@@ -1,5 +1,6 @@
 #include "progression/items/ItemGenerator.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "progression/items/AdditionalAttributesGenerator.h"
 #include "progression/items/ItemAssets.h"
@@ -25,6 +26,16 @@ ItemType DrawType(ItemType first, int count) {
 
 int NormalSkinCount(const ItemAssets& itemAssets, ItemType type) {
     return itemAssets.GetMaxSkinIdByType(type, false);
+}
+
+/// For each rarity, the largest drawn value that gives it unless a rarer one wins. A rarity that is not allowed is
+/// given by no value, and White by every one.
+std::array<float, RarityCount> RarityBounds(const ItemProbabilitySettings& settings, std::span<const Rarity> allowed) {
+    std::array<float, RarityCount> bounds{};
+    bounds.fill(-1.0f);
+    bounds[static_cast<std::size_t>(Rarity::White)] = 1.0f;
+    for (const Rarity rarity : allowed) bounds[static_cast<std::size_t>(rarity)] = settings.Threshold(rarity);
+    return bounds;
 }
 
 } // namespace
@@ -86,11 +97,23 @@ std::span<const Rarity> ItemGenerator::GetAllowedRaritiesByLevel(int level) {
 Rarity ItemGenerator::DetermineRarityBasedOnLevel(const Chances& probabilitySettings,
                                                   std::span<const Rarity> allowedRarities) {
     const float value = Engine::Random::Value();
-    Rarity rarest = Rarity::White;
-    for (const Rarity rarity : allowedRarities) {
-        if (value <= probabilitySettings.Threshold(rarity)) rarest = std::max(rarest, rarity);
+    const std::array bounds = RarityBounds(probabilitySettings, allowedRarities);
+    int rarity = RarityCount - 1;
+    while (rarity > 0 && value > bounds[static_cast<std::size_t>(rarity)]) --rarity;
+    return static_cast<Rarity>(rarity);
+}
+
+std::array<float, RarityCount> ItemGenerator::RarityShares(const Chances& probabilitySettings,
+                                                           std::span<const Rarity> allowedRarities) {
+    const std::array bounds = RarityBounds(probabilitySettings, allowedRarities);
+    std::array<float, RarityCount> shares{};
+    float rarer = 0.0f; // The share of the drawn values that a rarer rarity takes.
+    for (std::size_t rarity = RarityCount; rarity-- > 0;) {
+        const float reach = std::max(rarer, Engine::Clamp01(bounds[rarity]));
+        shares[rarity] = reach - rarer;
+        rarer = reach;
     }
-    return rarest;
+    return shares;
 }
 
 ItemType ItemGenerator::GetRandomItemType() {

@@ -2,6 +2,7 @@
 
 #include "progression/items/Item.h"
 
+#include <array>
 #include <span>
 
 namespace Skyhaul {
@@ -32,6 +33,9 @@ public:
     static std::span<const Rarity> GetAllowedRaritiesByLevel(int level); ///< The commonest first.
     static Rarity DetermineRarityBasedOnLevel(const Chances& probabilitySettings,
                                               std::span<const Rarity> allowedRarities);
+    /// The share of the rolls of `DetermineRarityBasedOnLevel` that give each rarity, from common to legendary.
+    static std::array<float, RarityCount> RarityShares(const Chances& probabilitySettings,
+                                                       std::span<const Rarity> allowedRarities);
     static ItemType GetRandomItemType();
     static int GetRandomItemSkinByType(int maxSkinId); ///< Never 0, which is the look of an empty slot.
     static int ValidateSkinId(int skinId, int maxSkinId);

@@ -1,7 +1,5 @@
 #include "progression/items/ItemProbabilitySettings.h"
 
-#include "engine/core/Math.h"
-
 namespace Skyhaul {
 
 ItemProbabilitySettings::ItemProbabilitySettings(int probabilityLevel) : level(static_cast<float>(probabilityLevel)) {}
@@ -15,11 +13,6 @@ float ItemProbabilitySettings::Threshold(Rarity rarity) const {
     case Rarity::White: break;
     }
     return 1.0f;
-}
-
-float ItemProbabilitySettings::ShareOf(Rarity rarity) const {
-    const float rarer = rarity == Rarity::Gold ? 0.0f : Threshold(static_cast<Rarity>(static_cast<int>(rarity) + 1));
-    return Engine::Clamp01(Threshold(rarity)) - Engine::Clamp01(rarer);
 }
 
 } // namespace Skyhaul

@@ -16,8 +16,6 @@ public:
     float GreenChance() const { return Threshold(Rarity::Green); }
 
     float Threshold(Rarity rarity) const; ///< White takes every value.
-    /// The share of the rolls that give exactly this rarity, when all five are allowed.
-    float ShareOf(Rarity rarity) const;
 
 private:
     float level;

@@ -75,6 +75,10 @@ void ChestMasterPanel::OnLootBoxAnimationOnEnded() {
     ToggleButtons(true);
     _dropChanceUI->UpdateInterface(); // The upgrade stays barred while it cannot be paid for.
     UpdateChestInteractable();
+    // What is worn once the comparison closes decides the next chest's chances.
+    if (CurrentGearUI* comparison = _chestMaster->ChestOpener().CurrentGearUI()) {
+        comparison->OnClose().Add(this, [this](IPopup&) { _dropChanceUI->UpdateInterface(); });
+    }
 }
 
 /// The coins of a broken item arrive while the panel is open, and may pay for the upgrade. The lesson keeps its bars.

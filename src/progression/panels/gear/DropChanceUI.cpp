@@ -7,6 +7,7 @@
 #include "framework/audio/AudioController.h"
 #include "monetisation/ads/AdHandler.h"
 #include "monetisation/ads/RewardButtonState.h"
+#include "progression/chests/ChestMaster.h"
 #include "progression/chests/ChestMasterDropChance.h"
 #include "progression/tutorial/Training.h"
 #include "shell/wallet/CurrenciesController.h"
@@ -68,9 +69,9 @@ void DropChanceUI::Initialise(ChestMasterDropChance& dropChance) {
 }
 
 void DropChanceUI::UpdateInterface() {
+    const std::array shares = ChestMaster::Instance()->NextChestRarityShares();
     for (std::size_t rarity = 0; rarity < chanceTexts.size(); ++rarity) {
-        const float share = _dropChance->ProbabilitySettings().ShareOf(static_cast<Rarity>(rarity));
-        chanceTexts[rarity]->SetText(Percentage(share));
+        chanceTexts[rarity]->SetText(Percentage(shares[rarity]));
     }
     _priceTMP->SetText(std::to_string(_dropChance->Price()));
     _priceInstantUpgradeTMP->SetText(std::to_string(_dropChance->CostInstantUpgrade()));
