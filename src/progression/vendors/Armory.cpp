@@ -47,7 +47,6 @@ void Armory::Initialise() {
 
 void Armory::LoadUpgrades() {
     if (GameController::SecondVersion()) return;
-    LoadData();
     weapon.Apply(currentWeaponLevel);
     headdress.Apply(currentHeaddressLevel);
     torso.Apply(currentTorsoLevel);

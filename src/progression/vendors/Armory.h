@@ -16,7 +16,7 @@ public:
     static void PlayerInteractArmory() { OnPlayerInteract.Raise(); }
 
     void Initialise();
-    /// Arms and dresses the newly spawned hero from the save.
+    /// Arms and dresses the newly spawned hero with the levels read at the start.
     void LoadUpgrades();
 
     bool BuyWeaponUpgrade(bool free);

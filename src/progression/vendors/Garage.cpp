@@ -37,12 +37,11 @@ void Garage::Describe(Fields& fields) {
 
 void Garage::Initialise() {
     if (!BecomeSoleInstance(instance, *this)) return;
-    LoadData();
+    JoinSaveSystem();
     summonTransportButton->OnClick.Add(this, [] {
         CharacterBehaviour::Instance()->SummonTransport();
         Orvelle::AudioController::PlayClick();
     });
-    JoinSaveSystem();
 }
 
 void Garage::SetLastSelectedTransport(int value) {

@@ -50,7 +50,6 @@ void Market::Initialise() {
 }
 
 void Market::LoadUpgrades() {
-    LoadData();
     capacity.Apply(currentCapacityLevel);
 }
 

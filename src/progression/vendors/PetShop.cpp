@@ -40,7 +40,6 @@ void PetShop::Describe(Fields& fields) {
 
 void PetShop::Initialise() {
     if (!BecomeSoleInstance(instance, *this)) return;
-    LoadData();
     JoinSaveSystem();
 }
 

@@ -48,6 +48,7 @@ void Vendor::PlayUpgradeEffect() {
 }
 
 void Vendor::JoinSaveSystem() {
+    LoadData();
     SaveController::Instance()->RegisterSaveable(*this);
 }
 

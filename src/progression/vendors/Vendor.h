@@ -36,6 +36,7 @@ protected:
     static bool Pay(int price, const std::string& tooDear);
     static void PlayUpgradeEffect();
 
+    /// Reads the vendor's keys, then registers: a flush may come before the hero does, and writes what was read.
     void JoinSaveSystem();
     static Engine::SaveFile& Saved();
 
