@@ -8,6 +8,8 @@
 #include "shell/levels/LevelController.h"
 #include "shell/wallet/CurrenciesController.h"
 
+#include <fmt/core.h>
+
 namespace Testing {
 namespace {
 
@@ -53,6 +55,23 @@ TEST(HostagePanel, FreesForKeysThenSellsDamage) {
     EXPECT_EQ(Camp().Status(), Status::Rescued);
     EXPECT_EQ(Camp().CurrentUpgradeLevel(), 2);
     EXPECT_EQ(game.Coins(), 0);
+}
+
+TEST(HostagePanel, ShowsTheTopLevelAsTheVendorRowsDo) {
+    GameStage game;
+    ClearZoneAndVisitCamp(game);
+    CurrenciesController& wallet = *CurrenciesController::Instance();
+    wallet.SetAmount(CurrencyType::Key, Camp().HelpKeysPrice(), false);
+    wallet.SetAmount(CurrencyType::Coin, 1'000'000, false);
+    ASSERT_TRUE(game.Tap("HelpButton"));
+    for (int bought = 0; bought < Camp().MaxUpgradeLevel(); ++bought) {
+        ASSERT_TRUE(game.Tap("DamageRow/BuyButton")) << bought;
+    }
+
+    EXPECT_EQ(TextOf("DamageRow/Level"), fmt::format("{0}/{0}", Camp().MaxUpgradeLevel()));
+    EXPECT_EQ(TextOf("DamageRow/BuyButton/Label"), "0");
+    EXPECT_FALSE(CanTap("DamageRow/BuyButton"));
+    EXPECT_FALSE(game.TryFind("DamageRow/AdvertButton"));
 }
 
 TEST(HostagePanel, RobberyPaysAndCloses) {

@@ -39,7 +39,7 @@ void UpgradeUI::Initialise(int level, int stepCount, int nextPrice, Orvelle::Sim
 
 void UpgradeUI::UpdateUI(int newLevel, int newPrice) {
     currentLevel = newLevel;
-    price = newPrice;
+    price = currentLevel < maxLevel ? newPrice : 0; // At the top nothing is for sale, whatever its vendor would ask.
     upgradeLvlTMP->SetText(fmt::format("{0}/{1}", currentLevel, maxLevel));
     priceTMP->SetText(std::to_string(price));
     UpdateSlider();
