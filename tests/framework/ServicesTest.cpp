@@ -154,5 +154,14 @@ TEST_F(Services, EffectsAndTextsReturnToTheirPools) {
     EXPECT_EQ(stage.log.Problems(), "");
 }
 
+TEST(DamageText, IsWholeWithHalvesToTheEvenOneAndAtLeastOne) {
+    for (const auto& [damage, shown] :
+         {std::pair(0.4f, "-1"), std::pair(0.5f, "-1"), std::pair(1.5f, "-2"), std::pair(2.5f, "-2"),
+          std::pair(3.5f, "-4"), std::pair(2.51f, "-3"), std::pair(1e6f, "-1000000"), std::pair(3e9f, "-2147483647"),
+          std::pair(0.0f, "-1"), std::pair(-3.0f, "-1")}) {
+        EXPECT_EQ(FloatingTextController::DamageText(damage), shown) << damage;
+    }
+}
+
 } // namespace
 } // namespace Orvelle

@@ -139,10 +139,10 @@ TEST(Enemies, GiveExperienceOnlyInTheHerosZoneAndHandOverKeysOnlyOnceTheyFought)
     EXPECT_GT(arena.Hero().Experience().CurrentLevel(), startLevel);
 }
 
-TEST(Enemies, NumberEachHitWholeWithHalvesRoundedAwayFromZero) {
+TEST(Enemies, NumberEachHitAsTheHerosAreNumbered) {
     EnemyArena arena;
     Enemy& enemy = arena.Summon("melee", 15.0f); // Beyond its chase, so that it stands still.
-    for (const auto& [damage, shown] : {std::pair(2.5f, "-3"), std::pair(0.4f, "-0"), std::pair(3.49f, "-3")}) {
+    for (const auto& [damage, shown] : {std::pair(2.5f, "-2"), std::pair(0.4f, "-1"), std::pair(3.49f, "-3")}) {
         enemy.TakeDamage(damage, enemy.MidPosition(), Forward, false, false);
         SceneObject* text = EnemyArena::FindCopy("HitText");
         ASSERT_NE(text, nullptr) << damage;

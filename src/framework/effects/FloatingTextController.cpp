@@ -4,6 +4,8 @@
 #include "engine/content/Template.h"
 #include "framework/effects/FloatingTextBehaviour.h"
 
+#include <algorithm>
+
 namespace Orvelle {
 
 void FloatingTextCase::Describe(Engine::Fields& fields) {
@@ -32,6 +34,10 @@ void FloatingTextController::Inititalise() {
 
 int FloatingTextController::GetHash(std::string_view textStyleName) {
     return Engine::HashOf(textStyleName);
+}
+
+std::string FloatingTextController::DamageText(float damage) {
+    return "-" + std::to_string(std::max(Engine::RoundToInt(damage), 1));
 }
 
 FloatingTextBaseBehaviour* FloatingTextController::SpawnFloatingText(std::string_view floatingTextName,

@@ -2,6 +2,7 @@
 
 #include "framework/pools/Pool.h"
 
+#include <string>
 #include <unordered_map>
 
 namespace Orvelle {
@@ -30,6 +31,8 @@ public:
     void Inititalise();
 
     static int GetHash(std::string_view textStyleName);
+    /// "-12" for a hit of 12: whole numbers, halves to the even one, and never less than 1.
+    static std::string DamageText(float damage);
     // Both give null for a style that is not listed.
     static FloatingTextBaseBehaviour* SpawnFloatingText(std::string_view floatingTextName, std::string_view text,
                                                         Engine::Vec3 position,

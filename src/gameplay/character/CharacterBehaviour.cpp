@@ -51,8 +51,8 @@ struct Cheats {
 void ShowHit(float damage, const Vec3& position) {
     const float x = Engine::Random::Range(-HitTextScatter, HitTextScatter);
     const float z = Engine::Random::Range(-HitTextScatter, HitTextScatter);
-    const std::string text = "-" + std::to_string(std::max(Engine::RoundToInt(damage), 1));
-    Orvelle::FloatingTextController::SpawnFloatingText("PlayerHit", text, position + Vec3(x, HitTextHeight, z));
+    Orvelle::FloatingTextController::SpawnFloatingText("PlayerHit", Orvelle::FloatingTextController::DamageText(damage),
+                                                       position + Vec3(x, HitTextHeight, z));
 }
 
 } // namespace

@@ -9,9 +9,6 @@
 #include "framework/tween/SceneTweens.h"
 #include "gameplay/enemies/EnemyStats.h"
 
-#include <cmath>
-#include <string>
-
 namespace Skyhaul {
 
 using namespace Engine;
@@ -51,8 +48,8 @@ void EnemyHitEffects::SprayBlood(const Vec3& position, const Vec3& direction) {
 void EnemyHitEffects::ShowNumber(float damage, const Transform& enemy, const EnemyStats& stats) {
     const Vec3 offset{Random::Range(-0.5f, 0.5f), stats.HitTextOffsetY(), Random::Range(-0.4f, 0.4f)};
     const Vec3 position = enemy.Position() + enemy.Forward() * stats.HitTextOffsetForward() + offset;
-    // Whole numbers, halves away from zero.
-    Orvelle::FloatingTextController::SpawnFloatingText("Hit", "-" + std::to_string(std::lround(damage)), position);
+    Orvelle::FloatingTextController::SpawnFloatingText("Hit", Orvelle::FloatingTextController::DamageText(damage),
+                                                       position);
 }
 
 } // namespace Skyhaul
