@@ -20,6 +20,9 @@ void TeleportButtonHandler::Initialise() {
 }
 
 void TeleportButtonHandler::OnClick() {
+    // A dead hero, or one whom the exit, a gate's show or a panel holds, is not the player's to send home: the tap
+    // costs nothing then, neither the free teleport nor an advert nor a ticket.
+    if (!CharacterBehaviour::Instance()->IsActive()) return;
     if (hasTeleported) {
         AdHandler::Instance()->RewardedAdViewer().ShowRewardedAd({this, &TeleportButtonHandler::OnAdvertEnded},
                                                                  "reward_teleport_home");
