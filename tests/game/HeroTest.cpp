@@ -1,5 +1,6 @@
 #include "game_support/GameStage.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Rig.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
@@ -100,6 +101,29 @@ TEST_F(Hero, AnswersTheThumbAtOnceAndStopsDead) {
     game.Run(0.3f);
     EXPECT_EQ(stops, 1);
     EXPECT_LT(Engine::Distance(game.HeroPosition(), rest), 0.001f);
+}
+
+TEST_F(Hero, StandsAtEaseWhenDisabledMidRun) {
+    auto& animator = *hero.Graphics().GetComponent<Engine::Animator>();
+    const Engine::Transform& weaponRoot = *hero.GetTransform().Find("WeaponRoot");
+    const Vec3 restPosition = weaponRoot.LocalPosition();
+    const Vec3 restAim = weaponRoot.LocalRotation() * Engine::Forward;
+    const auto leanAndDistance = [&] {
+        return std::pair(Engine::Angle(weaponRoot.LocalRotation() * Engine::Forward, restAim),
+                         Engine::Distance(weaponRoot.LocalPosition(), restPosition));
+    };
+
+    game.Steer(Engine::Forward);
+    game.Run(0.5f);
+    ASSERT_TRUE(animator.IsInState("Run"));
+    ASSERT_GT(leanAndDistance().first, 5.0f);
+    hero.Disable();
+    game.LetGo();
+    game.Run(0.5f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_LT(leanAndDistance().first, 0.1f);
+    EXPECT_LT(leanAndDistance().second, 1e-4f);
+    EXPECT_EQ(Engine::Length(hero.Movement().Velocity()), 0.0f);
 }
 
 TEST_F(Hero, BacksAwayWithAClubButTurnsTailWithAGun) {

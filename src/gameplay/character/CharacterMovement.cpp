@@ -91,14 +91,14 @@ void CharacterMovement::Start() {
 
 void CharacterMovement::Stop() {
     StopMoving();
-    _velocity = Engine::Zero;
-    _graphics->OnMovingStoped();
     OnMovementStopped.Raise();
 }
 
 void CharacterMovement::StopMoving() {
     _isMoving = false;
     _speed = 0.0f;
+    _velocity = Engine::Zero;
+    _graphics->OnMovingStoped(); // Or a hero held mid-run would stand in his running pose.
 }
 
 void CharacterMovement::UpdateSpeed() {

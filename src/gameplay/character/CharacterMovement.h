@@ -30,7 +30,7 @@ public:
     void TransportMovement(const Skyhaul::MovementSettings& settings);
     void ActivateControls();
     void DisableControls();
-    void StopMoving(); ///< At once, and without an event.
+    void StopMoving(); ///< At once, back in the idle pose, and without an event.
 
     const Skyhaul::MovementSettings& MovementSettings() const { return *_activeMovementSettings; }
     bool IsMoving() const { return _isMoving; }
