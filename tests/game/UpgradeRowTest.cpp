@@ -34,9 +34,18 @@ protected:
     static std::string Close() { return GetParam().vendor + "Panel/CloseButton"; }
     static int Level() { return std::stoi(TextOf(Part("Level"))); }
     static int Price() { return std::stoi(TextOf(Part("BuyButton/Label"))); }
+    float LitBlocks() { return game.Find<Engine::Slider>(Part("Bar")).Value() * BarBlocks; }
+    /// By the figure beside the bar: a block lights once its fifth of the ladder is bought, so the bar is full only at
+    /// the top.
+    static int BlocksEarned() {
+        const std::string figure = TextOf(Part("Level"));
+        const std::size_t slash = figure.find('/');
+        return std::stoi(figure.substr(0, slash)) * BarBlocks / std::stoi(figure.substr(slash + 1));
+    }
     static void Give(CurrencyType type, int amount) { CurrenciesController::Instance()->Add(type, amount); }
     bool Answers(const char* state) { return TraderShows(game, GetParam().vendor, state); }
 
+    static constexpr int BarBlocks = 5;
     GameStage game;
 };
 
@@ -86,8 +95,7 @@ TEST_P(UpgradeRow, SellsEveryStepAndNothingBeyond) {
     Open();
     for (int level = 1; game.Tap(Part("BuyButton")); ++level) {
         ASSERT_EQ(Level(), level);
-        const float blocks = game.Find<Engine::Slider>(Part("Bar")).Value() * 5.0f;
-        EXPECT_FLOAT_EQ(blocks, level % 5 == 0 ? 5 : level % 5);
+        EXPECT_FLOAT_EQ(LitBlocks(), BlocksEarned()) << TextOf(Part("Level"));
     }
     EXPECT_EQ(TextOf(Part("Level")), fmt::format("{0}/{0}", Level()));
     EXPECT_EQ(Price(), 0);

@@ -9,6 +9,9 @@
 #include "progression/tutorial/Training.h"
 #include "progression/vendors/Vendor.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Skyhaul {
 
 using namespace Engine;
@@ -59,9 +62,12 @@ Button& UpgradeUI::AdvertButton() const {
     return rewardButtonState->RewardButton();
 }
 
+/// The whole ladder is spread over the bar, and a block lights once its share of the ladder is bought in full: 7 of
+/// 10 lights 3 of 5 blocks, and only the top lights them all.
 void UpgradeUI::UpdateSlider() {
     if (maxLevel <= 0) return Log::Error("Максимальный уровень должен быть больше 0.");
-    const int litBlocks = (currentLevel - 1) % blockSize + 1;
+    const auto bought = static_cast<std::int64_t>(std::clamp(currentLevel, 0, maxLevel));
+    const std::int64_t litBlocks = bought * blockSize / maxLevel;
     slider->SetValue(static_cast<float>(litBlocks) / static_cast<float>(blockSize));
 }
 

@@ -35,7 +35,7 @@ private:
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::Text> priceTMP;
     Engine::Ref<Engine::Button> button;
-    int blockSize = 5; ///< Levels that fill the slider once.
+    int blockSize = 5; ///< Blocks drawn on the bar.
     Engine::Ref<RewardButtonState> rewardButtonState;
 
     int currentLevel = 0;
