@@ -53,6 +53,19 @@ TEST(Inventory, TakesArmourFromTheWeaponsAloneAndSwitchingThemDoesNotHeal) {
     EXPECT_EQ(game.Hero().CurrentHealth(), armoured - 30.0f);
 }
 
+/// The totals add up the health points on the gear's cards, which the hero's health does not follow one for one.
+TEST(Inventory, SaysThatItsHealthIsTheGearsAndNotTheHeros) {
+    GearStage game;
+    game.Gear().EquipItem(game.Piece(ItemType::Head, 0, 200));
+    game.Gear().EquipItem(game.Piece(ItemType::Melee, 0, 68));
+    ASSERT_TRUE(game.Tap("InventoryButton"));
+    game.AwaitPopup("InventoryPanel");
+
+    EXPECT_EQ(game.TextOf("Totals/Rows/Health/Value"), "268");
+    ASSERT_NE(std::lround(game.Hero().MaxHealth()), 268);
+    EXPECT_THAT(game.TextOf("Totals/Rows/Health/Name"), testing::HasSubstr("Gear"));
+}
+
 TEST(Inventory, HealsByItsVampirismRoundedUp) {
     GearStage game;
     EXPECT_EQ(VampirismCalculator::ApplyVampirism(200.0f), 0.0f);
