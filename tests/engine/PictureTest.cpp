@@ -168,5 +168,27 @@ TEST_F(Picture, BatchesKeepTheirOrderShareADrawAndShowLaterWrites) {
     EXPECT_THAT(AtPixel(35, 5), IsAbout(255, 0, 0));
 }
 
+// A picture of 512 pixels fills a layer of the atlas by itself, so these three take three, added one frame at a time.
+TEST_F(Picture, BatchesFromEveryLayerOfTheAtlasShareADrawAndKeepWhatWasThereBefore) {
+    graphics.DrawFrame();
+    const int emptyDraws = graphics.Statistics().drawCalls;
+    Texture red(Bitmap(512, 512, Red));
+    Texture green(Bitmap(512, 512, Green));
+    Texture blue(Bitmap(512, 512, {0, 0, 255, 255}));
+    Squares bar;
+    for (const Texture* sheet : {&red, &green, &blue}) {
+        if (sheet != &red)
+            bar.squares.push_back({{.texture = sheet}, 40.0f * static_cast<float>(bar.squares.size()), {}});
+        bar.squares.push_back({{.texture = &red}, 40.0f * static_cast<float>(bar.squares.size()), {}});
+        graphics.DrawFrame();
+    }
+    EXPECT_THAT(AtPixel(20, 20), IsAbout(255, 0, 0)) << "copied over as the atlas grew";
+    EXPECT_THAT(AtPixel(60, 20), IsAbout(0, 255, 0));
+    EXPECT_THAT(AtPixel(100, 20), IsAbout(255, 0, 0));
+    EXPECT_THAT(AtPixel(140, 20), IsAbout(0, 0, 255));
+    EXPECT_THAT(AtPixel(180, 20), IsAbout(255, 0, 0));
+    EXPECT_EQ(graphics.Statistics().drawCalls, emptyDraws + 1);
+}
+
 } // namespace
 } // namespace Engine

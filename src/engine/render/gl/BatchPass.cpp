@@ -30,15 +30,15 @@ void BatchPass::Prepare(const DrawList& list) {
         return std::tuple(item->style.space, item->style.order, -item->style.depth, item);
     });
 
-    vertices.assign(list.BatchVertices().begin(), list.BatchVertices().end());
+    vertices.resize(list.BatchVertices().size());
     indices.clear();
     runs.clear();
     for (const DrawList::BatchItem* item : order) Append(list, *item);
 
     geometry.Upload(std::as_bytes(std::span(vertices)), std::as_bytes(std::span(indices)), Geometry::Usage::OneFrame);
-    SetAttribute(0, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
-    SetAttribute(1, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
-    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, color));
+    SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 void BatchPass::Append(const DrawList& list, const DrawList::BatchItem& item) {
@@ -46,9 +46,10 @@ void BatchPass::Append(const DrawList& list, const DrawList::BatchItem& item) {
     const TextureWindow window =
         style.texture && style.repeat ? textures.Alone(*style.texture) : textures.Packed(style.texture);
     const Vec2 uvScale = style.texture ? window.scale : Vec2(0.0f);
-    for (BatchVertex& vertex : std::span(vertices).subspan(item.vertices.first, item.vertices.count)) {
-        vertex.uv = vertex.uv * uvScale + window.offset;
-        vertex.color = ColorFor(style.blend, vertex.color);
+    for (std::uint32_t i = item.vertices.first; i < item.vertices.first + item.vertices.count; ++i) {
+        const BatchVertex& given = list.BatchVertices()[i];
+        vertices[i] = {
+            given.position, {given.uv * uvScale + window.offset, window.layer}, ColorFor(style.blend, given.color)};
     }
 
     if (runs.empty() || runs.back().space != style.space || runs.back().texture != window.name)
@@ -67,7 +68,7 @@ void BatchPass::Draw(BatchSpace space, const Mat4& toClip) {
     for (const Run& run : runs) {
         if (run.space != space) continue;
         programs.Use(Shader::Batch, {.toClip = toClip});
-        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, run.texture);
         DrawTriangles(run.indices, 1, statistics);
     }
 }

@@ -6,7 +6,8 @@ namespace Engine::Gl {
 
 class Textures;
 
-/// Draws a frame's batches into the bound framebuffer: one call for each run that lies on one atlas page.
+/// Draws a frame's batches into the bound framebuffer: one call for each run that lies in one array texture, which
+/// for most is the atlas.
 class BatchPass {
 public:
     BatchPass(Programs& programs, Textures& textures, FrameStatistics& statistics);
@@ -15,6 +16,12 @@ public:
     void Draw(BatchSpace space, const Mat4& toClip);
 
 private:
+    struct Vertex {
+        Vec3 position;
+        Vec3 uv; ///< With the layer in z.
+        Color32 color;
+    };
+
     struct Run {
         BatchSpace space;
         unsigned texture;
@@ -27,7 +34,7 @@ private:
     Textures& textures;
     FrameStatistics& statistics;
     std::vector<const DrawList::BatchItem*> order;
-    std::vector<BatchVertex> vertices;
+    std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
     Geometry geometry;

@@ -71,7 +71,7 @@ void MeshPass::DrawSurfaces(const Uniforms& uniforms) {
 void MeshPass::DrawSurface(const MeshDraw& draw, const Uniforms& uniforms) {
     const Material& material = *draw.material;
     programs.Use(ShaderFor(material), uniforms);
-    if (material.texture) glBindTexture(GL_TEXTURE_2D, textures.Alone(*material.texture).name);
+    if (material.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, textures.Alone(*material.texture).name);
     SetEnabled(GL_CULL_FACE, !material.doubleSided);
     Submit(draw);
 }

@@ -95,7 +95,7 @@ in vec4 glow;
 out vec4 pixel;
 
 #ifdef TEXTURED
-uniform sampler2D picture;
+uniform mediump sampler2DArray picture;
 in vec2 place;
 #endif
 
@@ -126,7 +126,7 @@ vec3 Ramp(float light) {
 void main() {
     vec4 color = albedo;
 #ifdef TEXTURED
-    color *= texture(picture, place);
+    color *= texture(picture, vec3(place, 0.0));
 #endif
 #ifdef LIT
     color.rgb *= mix(Ramp(0.0), Ramp(sunlight.w), Sunshine()) + glow.w;
@@ -186,10 +186,10 @@ void main() {
 
 constexpr std::string_view BatchVertexStage = R"(
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
+layout(location = 1) in vec3 uv; // With the layer in z.
 layout(location = 2) in vec4 color;
 uniform mat4 toClip;
-out vec2 place;
+out vec3 place;
 out vec4 tint;
 
 void main() {
@@ -200,8 +200,8 @@ void main() {
 )";
 
 constexpr std::string_view BatchFragment = R"(
-uniform sampler2D picture;
-in vec2 place;
+uniform mediump sampler2DArray picture;
+in vec3 place;
 in vec4 tint;
 out vec4 pixel;
 

@@ -1,7 +1,6 @@
 #include "engine/render/gl/Textures.h"
 
 #include <GLES3/gl3.h>
-#include <stb/stb_rect_pack.h>
 
 #include <algorithm>
 #include <optional>
@@ -9,13 +8,11 @@
 namespace Engine::Gl {
 namespace {
 
-/// A page takes all its memory at once, so it is kept small, and the larger pictures go by themselves.
-constexpr int PageSize = 1024;
+/// A layer of the atlas takes all its memory at once, so it is kept small, and the larger pictures go by themselves.
 constexpr int LargestPacked = 512;
-constexpr int PageLevels = 3;
-/// The pixels that make one texel of a page's smallest level. Cells are aligned to it, and have a margin of it.
-constexpr int Block = 1 << (PageLevels - 1);
-static_assert(LargestPacked + 2 * Block <= PageSize);
+/// Cells have a margin of a block.
+constexpr int Block = Atlas::Block;
+static_assert(LargestPacked + 2 * Block <= Atlas::Size);
 
 int RoundUpToBlock(int pixels) {
     return (pixels + Block - 1) / Block * Block;
@@ -67,30 +64,6 @@ PixelArea BlocksAround(const PixelArea& area) {
 
 } // namespace
 
-class Textures::Page {
-public:
-    Page() {
-        stbrp_init_target(&packer, PageSize / Block, PageSize / Block, skyline.data(),
-                          static_cast<int>(skyline.size()));
-        glBindTexture(GL_TEXTURE_2D, texture.Name());
-        glTexStorage2D(GL_TEXTURE_2D, PageLevels, GL_RGBA8, PageSize, PageSize);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
-
-    std::optional<Cell> Reserve(const PixelArea& blocks) {
-        stbrp_rect place{};
-        place.w = blocks.width / Block;
-        place.h = blocks.height / Block;
-        if (!stbrp_pack_rects(&packer, &place, 1)) return std::nullopt;
-        return Cell{texture.Name(), place.x * Block - blocks.x, place.y * Block - blocks.y};
-    }
-
-private:
-    Object<Kind::Texture> texture;
-    stbrp_context packer{};
-    std::array<stbrp_node, PageSize / Block> skyline{};
-};
-
 Textures::Textures() = default;
 Textures::~Textures() = default;
 
@@ -102,23 +75,22 @@ TextureWindow Textures::Packed(const Texture* wanted) {
         if (revision == 0) copy = Reserve(texture);
         const PixelArea area = BlocksAround(texture.ChangedSince(revision));
         Bitmap image = Premultiplied(ReadWithMargin(texture, area));
-        glBindTexture(GL_TEXTURE_2D, copy.page);
-        for (int level = 0; level < PageLevels; ++level) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, atlas.Name());
+        for (int level = 0; level < Atlas::Levels; ++level) {
             if (level > 0) image = Halved(image);
-            glTexSubImage2D(GL_TEXTURE_2D, level, (copy.x + area.x) >> level, (copy.y + area.y) >> level, image.width,
-                            image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, (copy.x + area.x) >> level, (copy.y + area.y) >> level,
+                            copy.layer, image.width, image.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
         }
     });
-    const Vec2 page(PageSize);
-    return {cell.page, Vec2(texture.Width(), texture.Height()) / page, Vec2(cell.x, cell.y) / page};
+    const Vec2 page(Atlas::Size);
+    return {atlas.Name(), Vec2(texture.Width(), texture.Height()) / page, Vec2(cell.x, cell.y) / page,
+            static_cast<float>(cell.layer)};
 }
 
 Textures::Cell Textures::Reserve(const Texture& texture) {
     const PixelArea blocks = BlocksAround({0, 0, texture.Width(), texture.Height()});
-    for (std::size_t i = 0;; ++i) {
-        if (i == pages.size()) pages.push_back(std::make_unique<Page>());
-        if (const std::optional<Cell> cell = pages[i]->Reserve(blocks)) return *cell;
-    }
+    const Atlas::Cell place = atlas.Reserve({blocks.width, blocks.height});
+    return {place.layer, place.x - blocks.x, place.y - blocks.y};
 }
 
 TextureWindow Textures::Alone(const Texture& texture) {
@@ -130,21 +102,22 @@ TextureWindow Textures::Alone(const Texture& texture) {
 unsigned Textures::Upload(ResourceCache<Object<Kind::Texture>>& copies, const Texture& texture, int wrap) {
     const auto upload = [&](const Object<Kind::Texture>& copy, unsigned) {
         Bitmap image = Premultiplied(texture.Read({0, 0, texture.Width(), texture.Height()}));
-        glBindTexture(GL_TEXTURE_2D, copy.Name());
+        glBindTexture(GL_TEXTURE_2D_ARRAY, copy.Name());
         for (int level = 0;; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.pixels.data());
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, image.width, image.height, 1, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, image.pixels.data());
             if (image.width <= 1 && image.height <= 1) break;
             image = Halved(image);
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, wrap);
     };
     return copies.Get(texture, upload).Name();
 }
 
 void Textures::DropOrphans() {
+    atlas.DropRetired();
     cells.DropOrphans();
     loners.DropOrphans();
     outsized.DropOrphans();
