@@ -70,6 +70,34 @@ TEST(SettingsPanel, OffersTheConsentDialogOnlyWhereItIsAsked) {
     }
 }
 
+/// Bottom and top of a widget on the canvas.
+std::pair<float, float> Span(std::string_view path) {
+    const auto& rect = GameStage::Find<Engine::RectTransform>(path);
+    const Engine::Rect& local = rect.LocalRect();
+    return {rect.GetTransform().TransformPoint({local.position, 0.0f}).y,
+            rect.GetTransform().TransformPoint({local.Max(), 0.0f}).y};
+}
+
+TEST(SettingsPanel, ClosesUpWhenTheRateButtonGoes) {
+    GameStage game;
+    game.Tap("SettingsButton");
+    const auto margins = [] {
+        const auto [bottom, top] = Span("SettingsPanel/Panel");
+        return std::pair(Span("SettingsPanel/Version").first - bottom, top - Span("SettingsPanel/Music").second);
+    };
+    const auto shown = margins();
+    const float height = Span("SettingsPanel/Panel").second - Span("SettingsPanel/Panel").first;
+    const float rateButton = Span("SettingsPanel/RateButton").second - Span("SettingsPanel/RateButton").first;
+
+    ASSERT_TRUE(game.Tap("SettingsPanel/RateButton"));
+    game.Step();
+    const auto [bottom, top] = margins();
+    EXPECT_NEAR(bottom, shown.first, 0.5f);
+    EXPECT_NEAR(top, shown.second, 0.5f);
+    EXPECT_NEAR(Span("SettingsPanel/Panel").second - Span("SettingsPanel/Panel").first, height - rateButton - 16.0f,
+                0.5f);
+}
+
 bool IsAskedOnLeavingTheFirstZone(GameStage& game) {
     game.PlaceHero(LevelController::ZoneManager()->FindZoneByNumber(0)->Middle().Position());
     game.PlaceHero(Engine::Zero);

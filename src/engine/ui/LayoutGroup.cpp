@@ -40,6 +40,13 @@ void LayoutGroup::Invalidate() {
 }
 
 void LayoutGroup::ArrangeChildren() {
+    const Rect was = GetRectTransform().LocalRect();
+    ArrangeOnce();
+    if (GetRectTransform().LocalRect() != was) ArrangeOnce(); // It made room for its children, or gave some back.
+    stale = false;
+}
+
+void LayoutGroup::ArrangeOnce() {
     items.clear();
     for (const Transform* child : GetTransform().Children()) {
         auto* rect = child->GetComponent<RectTransform>();
@@ -49,7 +56,6 @@ void LayoutGroup::ArrangeChildren() {
     const Vec2 before(padding.x, padding.y);
     const Vec2 after(padding.z, padding.w);
     if (!items.empty()) Arrange(items, {own.position + before, own.size - before - after});
-    stale = false;
 }
 
 void LayoutGroup::AddItem(RectTransform& child) {
@@ -70,6 +76,7 @@ void LayoutGroup::AddItem(RectTransform& child) {
 void LineLayoutGroup::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
     fields("stretchChildren", stretchChildren);
+    fields("fits", fits);
 }
 
 /// Shares out what is spare, takes back what is missing, and gives the length of the line.
@@ -98,6 +105,11 @@ float LineLayoutGroup::FitLengths(std::span<Item> children, float available) con
 
 void LineLayoutGroup::Arrange(std::span<Item> children, const Rect& room) {
     const float length = FitLengths(children, room.size[axis]);
+    if (fits) {
+        Vec2 size = fits->Size();
+        size[axis] += length - room.size[axis];
+        fits->SetSize(size);
+    }
     const float start = Aligned(Vec2(length), room)[axis];
     float used = 0.0f;
     for (Item& child : children) {

@@ -36,6 +36,7 @@ private:
 
     void OnEnable() override { Invalidate(); }
     void ArrangeChildren();
+    void ArrangeOnce();
     void AddItem(RectTransform& child);
 
     Anchor align;
@@ -59,6 +60,7 @@ private:
 
     int axis;
     bool stretchChildren = false; ///< Across the line: to the height of a row, or the width of a column.
+    Ref<RectTransform> fits;      ///< Grows or shrinks along the line by as much as the line leaves spare or lacks.
 };
 
 /// A row, from the left.
