@@ -61,6 +61,7 @@ void Photographer::Update() {
 
 void Photographer::NoteCost() {
     const Engine::FrameStatistics cost = stage.LastDrawn();
+    if (cost.drawCalls > dearest.drawCalls) dearestSubject = subject;
     dearest = {std::max(dearest.drawCalls, cost.drawCalls), std::max(dearest.triangles, cost.triangles)};
 }
 

@@ -13,7 +13,10 @@ public:
     Photographer(Testing::Stage& stage, const Clock& clock, std::string folder);
 
     void Update(); ///< After each frame.
+    /// The most draw calls and the most triangles of any frame drawn.
     const Engine::FrameStatistics& Dearest() const { return dearest; }
+    /// What the pictures call the frame with the most draw calls.
+    const std::string& DearestSubject() const { return dearestSubject; }
 
 private:
     void NoteCost();
@@ -25,6 +28,7 @@ private:
     std::string subject;
     double subjectSince = 0.0;
     Engine::FrameStatistics dearest;
+    std::string dearestSubject;
 };
 
 } // namespace Playtest

@@ -105,7 +105,8 @@ void Run::PrintReport(bool reached) const {
     const bool running = Skyhaul::CharacterBehaviour::Instance() != nullptr; // It is not after a failed restart.
     std::string drawing;
     if (photographer) {
-        drawing = fmt::format(R"("draw_calls_max": {}, "triangles_max": {}, )", photographer->Dearest().drawCalls,
+        drawing = fmt::format(R"("draw_calls_max": {}, "dearest_frame": "{}", "triangles_max": {}, )",
+                              photographer->Dearest().drawCalls, photographer->DearestSubject(),
                               photographer->Dearest().triangles);
     }
     fmt::print(R"({{"reached": {}, "game_seconds": {:.1f}, "wall_seconds": {:.1f}, "worlds_finished": {}, )"
