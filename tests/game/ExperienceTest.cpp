@@ -1,7 +1,9 @@
 #include "game_support/GameStage.h"
 
 #include "engine/content/ContentFiles.h"
+#include "engine/content/Fields.h"
 #include "gameplay/character/CharacterBehaviour.h"
+#include "gameplay/character/ExperienceLevelsData.h"
 #include "gameplay/character/ExperienceSystem.h"
 
 #include <fmt/core.h>
@@ -72,6 +74,13 @@ TEST(Experience, PlaysNoPartInTheFirstMode) {
     Experience().GainExperience(1000, 1);
     EXPECT_EQ(Reached(), Progress(1, 0));
     EXPECT_FALSE(game.TryFind("ExperienceBar"));
+}
+
+TEST(Experience, AsksMoreForEveryLevelOfTheShippedTable) {
+    const Testing::GameStage game({.secondVersion = true});
+    const auto table = Engine::LoadAsset<ExperienceLevelsData>("tuning/experience");
+    for (int level = 2; level <= 40; ++level)
+        EXPECT_GT(table->GetExperienceForNextLevel(level), table->GetExperienceForNextLevel(level - 1)) << level;
 }
 
 } // namespace

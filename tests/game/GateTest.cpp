@@ -102,9 +102,13 @@ TEST(LevelGates, TheFirstIsStagedAndTheOthersOpenAtTheirLevel) {
     EXPECT_TRUE(game.Gate(1).IsUnlocking() && game.Hero().IsActive());
 }
 
-TEST(LevelGates, AskForMoreInLaterWorlds) {
-    const ZoneStage game({.secondVersion = true, .world = 2});
-    EXPECT_EQ(game.TextOf(game.Gate(0), "LevelText"), "LEVEL 9");
+TEST(LevelGates, AskForMoreInLaterWorldsUntilTheEnemiesStopGrowing) {
+    // Past the fourth world the enemies keep their levels, so a gate asking for more would ask for the unearnable.
+    for (const auto& [world, level] : {std::pair{2, 9}, {3, 13}, {4, 13}, {9, 13}}) {
+        const ZoneStage game({.secondVersion = true, .world = world});
+        EXPECT_EQ(game.TextOf(game.Gate(0), "LevelText"), fmt::format("LEVEL {}", level)) << world;
+        EXPECT_EQ(game.Gate(2).LevelRequired(), level + 3) << world;
+    }
 }
 
 TEST(TheExit, OpensWhenTheBossDiesAndStaysOpenOverARestart) {

@@ -71,9 +71,10 @@ void UnlockerZone::Initialise(Zone& itsZone, int numberOfZones) {
     if (isExitZone) totalKeysRequired = 1; // Its one key stands for the boss's death.
     LoadData();
 
-    const int world = LevelController::SavedWorld();
-    if (GameController::SecondVersion() && world > 0) {
-        levelRequired = Engine::TruncateToInt(levelRequired + static_cast<double>(numberOfZones) * world - 1.0);
+    // The requirement rises with the enemies' levels and stops where they stop, past which kills give next to nothing.
+    const int band = zone->Level() / numberOfZones;
+    if (GameController::SecondVersion() && band > 0) {
+        levelRequired = Engine::TruncateToInt(levelRequired + static_cast<double>(numberOfZones) * band - 1.0);
     }
     levelRequiredTMP->SetText(fmt::format("LEVEL {}", levelRequired));
 
