@@ -4,6 +4,7 @@
 #include "progression/tutorial/Training.h"
 #include "progression/vendors/CatalogueEntry.h"
 #include "progression/vendors/CatalogueVendor.h"
+#include "shell/wallet/CurrenciesController.h"
 
 namespace Testing {
 namespace {
@@ -106,6 +107,26 @@ TEST_P(Catalogue, LessonGivesAPennilessPlayerTheFirstEntry) {
     EXPECT_EQ(game.Coins(), 0);
     EXPECT_TRUE(Training::Instance()->IsTrainingComplete(GetParam().lesson));
     EXPECT_TRUE(game.Tap(Close()));
+}
+
+TEST_P(Catalogue, LessonGivesItsCoinsOnceAndWaitsForAPlayerWhoSpentThem) {
+    GameStage game({.tutorial = TutorialBefore(GetParam().lesson)});
+    Visit(game, GetParam().name);
+    const int price = Vendor().Entry(0).Price();
+    ASSERT_EQ(game.Coins(), price);
+    game.Restart(); // In the middle of the lesson, and the coins go elsewhere.
+    CurrenciesController::Instance()->Subtract(CurrencyType::Coin, price);
+
+    Visit(game, GetParam().name);
+    EXPECT_EQ(game.Coins(), 0);
+    ASSERT_TRUE(game.Tap(Close())) << "a lesson that cannot be paid for holds nobody";
+    Vendor().AddCoins(price);
+    Visit(game, GetParam().name);
+    EXPECT_FALSE(CanTap(Close()));
+    ASSERT_TRUE(game.Tap("SelectButton"));
+    EXPECT_EQ(Vendor().Selection(), 0);
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_TRUE(Training::Instance()->IsTrainingComplete(GetParam().lesson));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vendors, Catalogue,

@@ -1,5 +1,6 @@
 #include "GearStage.h"
 #include "progression/tutorial/Training.h"
+#include "shell/wallet/CurrenciesController.h"
 
 #include <fmt/core.h>
 
@@ -127,6 +128,26 @@ TEST(ChestLesson, GoesOnToTheChestsWhenTheUpgradeEndedWhileTheGameWasClosed) {
     game.VisitChestMaster();
     game.OpenChest();
     EXPECT_TRUE(game.Tap("EquipButton"));
+}
+
+TEST(ChestLesson, GivesItsCoinsOnceAndWaitsForAPlayerWhoSpentThem) {
+    GearStage game({.tutorial = BeforeChestLesson});
+    game.VisitChestMaster();
+    const int price = game.DropChance().Price();
+    ASSERT_EQ(game.Coins(), price);
+    game.Restart(); // In the middle of the lesson, and the coins go elsewhere.
+    CurrenciesController::Instance()->SetAmount(CurrencyType::Coin, 0, true);
+
+    game.VisitChestMaster();
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_EQ(GearStage::TryFind("ChestButton"), nullptr) << "no free chest while the lesson waits";
+    ASSERT_TRUE(game.Tap("ChestMasterPanel/CloseButton")) << "a lesson that cannot be paid for holds nobody";
+    CurrenciesController::Instance()->Add(CurrencyType::Coin, price);
+    game.PlaceHero(Engine::Zero);
+    game.VisitChestMaster();
+    ASSERT_TRUE(game.Tap("UpgradeButton"));
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_TRUE(Training::Instance()->IsTrainingComplete(TrainingType::DROP_CHANCE_BOOST));
 }
 
 } // namespace

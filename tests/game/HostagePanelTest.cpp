@@ -25,6 +25,7 @@ HostageZone& Camp() {
 }
 
 void ClearZoneAndVisitCamp(GameStage& game) {
+    game.PlaceHero(Engine::Zero);
     for (BaseEnemyBehaviour* enemy : CampZone().GetAllAliveEnemies()) {
         enemy->TakeDamage(1e6f, Engine::Zero, Engine::Forward, false, true);
     }
@@ -104,6 +105,31 @@ TEST(HostagePanel, LessonLeadsAPennilessPlayerThroughOneButtonAtATime) {
     EXPECT_EQ(Camp().CurrentUpgradeLevel(), 1);
     EXPECT_TRUE(Training::Instance()->IsTrainingComplete(TrainingType::RESCUE_HOSTAGE));
     EXPECT_TRUE(game.Tap("HostagePanel/CloseButton"));
+}
+
+TEST(HostagePanel, LessonGivesItsKeysAndCoinsOnceAndWaitsForAPlayerWhoSpentThem) {
+    GameStage game({.tutorial = TutorialBefore(TrainingType::RESCUE_HOSTAGE)});
+    const auto spend = [](CurrencyType currency) { CurrenciesController::Instance()->SetAmount(currency, 0, true); };
+    ClearZoneAndVisitCamp(game);
+    const int keys = Camp().HelpKeysPrice();
+    ASSERT_GE(game.Keys(), keys);
+    game.Restart(); // In the middle of the lesson, and the keys go elsewhere.
+    spend(CurrencyType::Key);
+    ClearZoneAndVisitCamp(game);
+    EXPECT_LT(game.Keys(), keys);
+    ASSERT_TRUE(game.Tap("HostagePanel/CloseButton")) << "a lesson that cannot be paid for holds nobody";
+
+    CurrenciesController::Instance()->Add(CurrencyType::Key, keys);
+    ClearZoneAndVisitCamp(game);
+    ASSERT_TRUE(game.Tap("HelpButton"));
+    const int coins = Camp().CalculateUpgradePrice();
+    ASSERT_EQ(game.Coins(), coins);
+    game.Restart();
+    spend(CurrencyType::Coin);
+    ClearZoneAndVisitCamp(game);
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_TRUE(game.Tap("HostagePanel/CloseButton"));
+    EXPECT_FALSE(Training::Instance()->IsTrainingComplete(TrainingType::RESCUE_HOSTAGE));
 }
 
 } // namespace

@@ -31,6 +31,7 @@ constexpr std::string_view VeteranRecords = R"({
     "pet_dino": {"unlock": true, "attackSpeedLevel": 1, "damageLevel": 2},
     "pet_dragon": {"unlock": true, "attackSpeedLevel": 2, "damageLevel": 2},
     "pet_drone": {"unlock": false, "attackSpeedLevel": 1, "damageLevel": 0},
+    "Training.TopUps": {"coins": 1344, "keys": 256},
     "Experience.Data": {"currentLevel": 6, "currentExperience": 120},
     "ChestMaster.DropChanceData": {"probabilityLevel": 3, "interactable": true, "Time": "2025-05-31T08:30:00.000"},
     "Total.chest.opened": 21,

@@ -54,10 +54,12 @@ void CataloguePanel::TeachPurchase(TrainingType step) {
     if (IsLearnt(step)) return;
 
     picker->View(LESSON_ENTRY);
-    const int missing = picker->ViewedEntry().Price() - CurrenciesController::Instance()->GetAmount(CurrencyType::Coin);
-    if (missing > 0) Vendor::AddCoins(missing);
+    const int price = picker->ViewedEntry().Price();
+    const int missing = price - CurrenciesController::Instance()->GetAmount(CurrencyType::Coin);
+    const bool payable = CanPayInLesson(step, CurrencyType::Coin, price, missing);
     picker->RefreshUI();
     picker->EnableOnly(LESSON_ENTRY);
+    if (!payable) return LeadOut();
 
     LeadTo(picker->SelectedButton(), [this, step] {
         FinishLesson(step);

@@ -98,11 +98,12 @@ void ChestMasterPanel::ResumeLesson() {
 
 /// Until the lesson comes to the chest, its button is hidden: barred beside the hand, its "FREE" would only puzzle.
 void ChestMasterPanel::TeachUpgrade() {
-    CurrenciesController& wallet = *CurrenciesController::Instance();
-    const int lacking = _chestMaster->ChestMasterDropChance().Price() - wallet.GetAmount(CurrencyType::Coin);
-    if (lacking > 0) wallet.Add(CurrencyType::Coin, lacking);
+    const int price = _chestMaster->ChestMasterDropChance().Price();
+    const int lacking = price - CurrenciesController::Instance()->GetAmount(CurrencyType::Coin);
+    const bool payable = CanPayInLesson(TrainingType::DROP_CHANCE_BOOST, CurrencyType::Coin, price, lacking);
     _dropChanceUI->UpdateInterface();
     chestButton->Object().SetActive(false);
+    if (!payable) return LeadOut();
     ShowTrainingHand(_dropChanceUI->UpgradeButton(), {this, &ChestMasterPanel::OnClickUpgradeDropChance});
 }
 

@@ -16,16 +16,6 @@ namespace Skyhaul {
 
 using namespace Engine;
 
-namespace {
-
-/// The tutorial gives a player who is short of a price the whole of it.
-void GiveIfShort(CurrencyType currency, int price) {
-    CurrenciesController& wallet = *CurrenciesController::Instance();
-    if (wallet.GetAmount(currency) < price) wallet.Add(currency, price);
-}
-
-} // namespace
-
 void HostagePanel::Describe(Fields& fields) {
     VendorPanel::Describe(fields);
     fields("damageUpgradeUI", damageUpgradeUI);
@@ -61,12 +51,15 @@ void HostagePanel::Initialise(InteractBase& opener) {
 void HostagePanel::Activate() {
     if (IsLearnt(TrainingType::RESCUE_HOSTAGE)) return;
     if (IsRescued()) return TeachUpgrade();
-    GiveIfShort(CurrencyType::Key, _hostageZone->HelpKeysPrice());
+    // A player who is short of a price is given the whole of it.
+    const int keys = _hostageZone->HelpKeysPrice();
+    if (!CanPayInLesson(TrainingType::RESCUE_HOSTAGE, CurrencyType::Key, keys, keys)) return LeadOut();
     LeadTo(*helpButton, {this, &HostagePanel::TeachUpgrade});
 }
 
 void HostagePanel::TeachUpgrade() {
-    GiveIfShort(CurrencyType::Coin, _hostageZone->CalculateUpgradePrice());
+    const int coins = _hostageZone->CalculateUpgradePrice();
+    if (!CanPayInLesson(TrainingType::RESCUE_HOSTAGE, CurrencyType::Coin, coins, coins)) return LeadOut();
     LeadTo(damageUpgradeUI->BuyButton(), [this] { FinishLesson(TrainingType::RESCUE_HOSTAGE); });
 }
 

@@ -12,6 +12,7 @@
 #include "progression/tutorial/Training.h"
 #include "progression/vendors/points/PanelPoint.h"
 #include "shell/hud/UIController.h"
+#include "shell/wallet/CurrenciesController.h"
 
 #include <utility>
 
@@ -64,6 +65,14 @@ bool PointPanel::IsLearnt(TrainingType step) {
     return Training::Instance()->IsTrainingComplete(step);
 }
 
+bool PointPanel::CanPayInLesson(TrainingType step, CurrencyType currency, int price, int topUp) {
+    CurrenciesController& wallet = *CurrenciesController::Instance();
+    if (!wallet.HasAmount(currency, price) && Training::Instance()->ClaimTopUp(step, currency)) {
+        wallet.Add(currency, topUp);
+    }
+    return wallet.HasAmount(currency, price);
+}
+
 void PointPanel::Learn(TrainingType step) {
     Training::Instance()->CompleteTraining(step);
     CharacterBehaviour::Instance()->Training().NextTraining();
@@ -84,9 +93,13 @@ void PointPanel::OnLessonTap() {
     std::exchange(afterAwaitedTap, nullptr)();
 }
 
+void PointPanel::LeadOut() {
+    LeadTo(*closeButton);
+}
+
 void PointPanel::FinishLesson(TrainingType step) {
     Learn(step);
-    LeadTo(*closeButton);
+    LeadOut();
 }
 
 HandAnimated& PointPanel::Hand() {

@@ -2,6 +2,7 @@
 
 #include "progression/tutorial/TrainingType.h"
 #include "shell/popups/Popup.h"
+#include "shell/wallet/CurrencyType.h"
 
 #include <vector>
 
@@ -42,11 +43,16 @@ protected:
     void SetButtonsInteractable(bool interactable);
 
     static bool IsLearnt(TrainingType step);
+    /// Whether the player can pay `price` in the lesson of the step. The first time that he cannot, the lesson gives
+    /// him `topUp`, and never again.
+    static bool CanPayInLesson(TrainingType step, CurrencyType currency, int price, int topUp);
     /// Completes the step and lets the guide go on.
     static void Learn(TrainingType step);
     /// Puts the tutorial's hand on `button` and bars the other governed ones. `afterTap` runs once, after the
     /// button's own work.
     void LeadTo(Engine::Button& button, Engine::Callback<> afterTap = nullptr);
+    /// Leads to the close button alone. A lesson that the player cannot pay for does so, and waits for his next visit.
+    void LeadOut();
     /// Learns the step and leads to the close button.
     void FinishLesson(TrainingType step);
     HandAnimated& Hand(); ///< Made, hidden, when it is first needed.

@@ -1,6 +1,7 @@
 #include "progression/tutorial/Training.h"
 
 #include "engine/content/Fields.h"
+#include "engine/services/Record.h"
 #include "monetisation/services/AnalyticsManager.h"
 #include "shell/popups/Prefabs.h"
 #include "shell/save/SaveController.h"
@@ -10,6 +11,17 @@ namespace Skyhaul {
 namespace {
 
 constexpr std::string_view SaveKey = "Training";
+constexpr std::string_view TopUpsKey = "Training.TopUps";
+
+struct TopUpsSaveData {
+    void Describe(Engine::RecordFields& fields) {
+        fields("coins", coins);
+        fields("keys", keys);
+    }
+
+    int coins = 0;
+    int keys = 0;
+};
 
 /// In the order of `TrainingType`.
 constexpr std::array Descriptions{
@@ -62,12 +74,24 @@ void Training::ResetTraining(TrainingType type) {
     SaveData();
 }
 
+bool Training::ClaimTopUp(TrainingType lesson, CurrencyType currency) {
+    int& given = currency == CurrencyType::Coin ? _coinTopUps : _keyTopUps;
+    if (currency == CurrencyType::Ticket || (given & TrainingBit(lesson)) != 0) return false;
+    given |= TrainingBit(lesson);
+    SaveData();
+    return true;
+}
+
 void Training::SaveData() {
     SaveController::Instance()->Settings().Save(SaveKey, _trainingProgress);
+    SaveController::Instance()->Settings().Save(TopUpsKey, TopUpsSaveData{_coinTopUps, _keyTopUps});
 }
 
 void Training::LoadData() {
     _trainingProgress = SaveController::Instance()->Settings().Load(SaveKey, 0);
+    const auto topUps = SaveController::Instance()->Settings().Load(TopUpsKey, TopUpsSaveData());
+    _coinTopUps = topUps.coins;
+    _keyTopUps = topUps.keys;
 }
 
 } // namespace Skyhaul

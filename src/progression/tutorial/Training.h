@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "progression/tutorial/TrainingType.h"
 #include "shell/save/ISaveable.h"
+#include "shell/wallet/CurrencyType.h"
 
 namespace Engine {
 class Template;
@@ -27,6 +28,9 @@ public:
     /// Saves and reports the step, even one that was done before.
     void CompleteTraining(TrainingType type);
     void ResetTraining(TrainingType type);
+    /// True the first time that the lesson of the step tops up that currency, and never again: a lesson left half
+    /// done gives nothing twice. Saved at once.
+    bool ClaimTopUp(TrainingType lesson, CurrencyType currency);
 
     void SaveData() override;
     void LoadData() override;
@@ -38,6 +42,8 @@ private:
 
     Engine::Asset<Prefabs> handAnimatedPrefab;
     int _trainingProgress = 0;
+    int _coinTopUps = 0; ///< A bit for each lesson that has given coins.
+    int _keyTopUps = 0;  ///< A bit for each lesson that has given keys.
 };
 
 } // namespace Skyhaul
