@@ -2,6 +2,7 @@
 #include "gameplay/drops/Drop.h"
 #include "gameplay/zones/HostageZone.h"
 #include "gameplay/zones/MoneyPack.h"
+#include "shell/startup/GameController.h"
 
 #include <algorithm>
 
@@ -65,6 +66,26 @@ TEST(Camps, GatherWhatTheZoneYieldsAndHandItOver) {
     EXPECT_EQ(game.Carried().GetCurrentTowerSlotIndex(), 10);
     EXPECT_EQ(Camp().StoredMoneyAmount(), wads - 10);
     EXPECT_EQ(game.Keys(), keys);
+}
+
+TEST(Camps, HandOverTheKeysTheyHoldWhenTheWorldEnds) {
+    ZoneStage game(WithCamp(R"({"status": 1})"));
+    const Engine::Vec3 middle = Engine::Flat(game.Zone(CampZone).ZoneCollider().WorldBounds().center);
+    for (int key = 0; key < 3; ++key) {
+        Drop::DropItem({DropableItemType::Key, 1}, middle, Engine::Zero, DropFallingStyle::Key, 0.0f);
+    }
+    game.Run(1.0f);
+    game.Clear(CampZone);
+    game.Run(10.0f);
+    const int held = Camp().StoredKeyAmount();
+    ASSERT_GE(held, 3);
+    const int keys = game.Keys();
+
+    GameController::Instance()->LoadNextLevel();
+    game.WaitForPlay();
+    EXPECT_EQ(game.Keys(), keys + held);
+    game.Restart();
+    EXPECT_EQ(game.Keys(), keys + held);
 }
 
 TEST(Camps, TakeAsManyPacksAsTheyGatheredEvenFromHalfEmptyGroups) {

@@ -255,6 +255,8 @@ void HostageZone::ClearSave() {
     currentUpgradeLevel = 0;
     status = HostageStatus::Captive;
     SaveData();
+    // The keys held for the player are his, as those left lying are; the money goes with the world.
+    if (storedKeyAmount > 0) CurrenciesController::Instance()->Add(CurrencyType::Key, storedKeyAmount);
     // What is stored belongs to the scene's pools, and must not go down with the world.
     for (const auto& mover : TakeOut(storedMoneyAmount)) mover->Dispose();
 }

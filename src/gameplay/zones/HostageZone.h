@@ -53,6 +53,7 @@ public:
 
     void SaveData() override;
     void LoadData() override;
+    /// At the exit: the record back to its defaults, and the keys held credited.
     void ClearSave();
 
     HostageStatus Status() const { return status; }
