@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "engine/render/rig/VirtualCamera.h"
+#include "engine/ui/RectTransform.h"
 #include "game_support/GameStage.h"
 #include "gameplay/zones/ZoneManager.h"
 #include "shell/camera/CameraController.h"
@@ -11,6 +13,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace {
 
@@ -141,6 +145,39 @@ TEST(PlayCamera, LeadsItsTargetAndOnlyItStopsAtTheFarEnd) {
     CameraController::EnableCamera(CameraType::GAME_SLOW);
     game.Step();
     EXPECT_NEAR(CameraController::InternalTarget()->Position().z, 500.0f, 0.01f);
+}
+
+/// The lowest pixel row of the bar across the top of the play screen.
+float TopBarBottom() {
+    float bottom = std::numeric_limits<float>::max();
+    for (const std::string_view name : {"HudTop/Currencies", "HudTop/SettingsButton"}) {
+        const auto& rect = GameStage::Find<Engine::RectTransform>(name);
+        const float pixelsPerUnit = 1.0f / (rect.ScreenToLocal({0.0f, 1.0f}).y - rect.ScreenToLocal({0.0f, 0.0f}).y);
+        bottom = std::min(bottom, rect.ScreenPoint().y - 0.5f * rect.LocalRect().size.y * pixelsPerUnit);
+    }
+    return bottom;
+}
+
+TEST(PlayCamera, ShowsTheFightAheadOfTheHeroBelowTheTopBar) {
+    GameStage game;
+    game.PlaceHero({0.0f, 0.0f, 3.0f});
+    game.Steer(Engine::Forward);
+    game.Run(0.2f);
+    game.LetGo();
+    game.Run(2.0f);
+
+    // Enemies that start a fight from as far as they see him, the heads of their group behind them, and a boss's bar.
+    struct Sight {
+        float ahead, height;
+    };
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const float margin = 0.02f * static_cast<float>(Engine::Window::PortraitSize.y);
+    for (const Sight sight : {Sight{11.0f, 2.4f}, Sight{14.0f, 2.4f}, Sight{11.0f, 5.6f}}) {
+        const Engine::Vec3 point = GameStage::HeroPosition() + Engine::Vec3(0.0f, sight.height, sight.ahead);
+        EXPECT_LT(camera.WorldToScreenPoint(point).y, TopBarBottom() - margin) << sight.ahead << " m ahead";
+    }
+    EXPECT_GT(camera.WorldToScreenPoint(GameStage::HeroPosition()).y, 0.3f * Engine::Window::PortraitSize.y)
+        << "above the joystick";
 }
 
 TEST(PlayCamera, ANewShakeReplacesTheRunningOne) {
