@@ -126,6 +126,40 @@ TEST_F(Hero, StandsAtEaseWhenDisabledMidRun) {
     EXPECT_EQ(Engine::Length(hero.Movement().Velocity()), 0.0f);
 }
 
+TEST_F(Hero, StandsOrSlidesWhereHeCannotGoButNeverRunsOnTheSpot) {
+    auto& animator = *hero.Graphics().GetComponent<Engine::Animator>();
+    // On the first bridge, whose side stops him as any obstacle does: it ends the walkable ground.
+    const Vec3 beside{0.0f, 0.0f, 13.5f};
+    struct Push {
+        Vec3 direction;
+        bool slides;
+    };
+    for (const Push push :
+         {Push{Engine::Right, false}, Push{Engine::Normalized(Engine::Right + Engine::Forward), true}}) {
+        SCOPED_TRACE(push.slides ? "at a slant" : "head on");
+        game.PlaceHero(beside);
+        game.Steer(push.direction);
+        game.Run(0.5f);
+        int runningOnTheSpot = 0;
+        int running = 0;
+        float travelled = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 before = game.HeroPosition();
+            game.Step();
+            const float step = Engine::Length(Engine::Flat(game.HeroPosition() - before));
+            travelled += step;
+            running += animator.GetBool("IsRunning");
+            runningOnTheSpot += step < 0.01f && animator.GetBool("IsRunning");
+        }
+        EXPECT_LE(runningOnTheSpot, 2);
+        EXPECT_EQ(travelled > 1.0f, push.slides) << travelled;
+        EXPECT_TRUE(!push.slides || running > 55) << running << " frames of running";
+        EXPECT_TRUE(hero.Movement().IsMoving()) << "still pushing";
+        game.LetGo();
+        game.Run(0.5f);
+    }
+}
+
 TEST_F(Hero, BacksAwayWithAClubButTurnsTailWithAGun) {
     Dummy({0.0f, 0.0f, 1.0f});
     for (const auto& [weapon, facing] : {std::pair("bat", Engine::Forward), std::pair("pistol", -Engine::Forward)}) {

@@ -10,6 +10,8 @@
 #include "progression/tutorial/PathVisualizer.h"
 #include "shell/input/IPlayerControls.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 namespace {
 
@@ -18,6 +20,12 @@ using Engine::Vec3;
 // Squared lengths.
 constexpr float DeadZone = 0.01f;     ///< Shorter vectors neither move nor turn him.
 constexpr float FirmDirection = 0.1f; ///< After a push this firm he finishes his turn.
+
+// Of the step that he was asked to take, the share that he made good decides whether he runs. Between the two he keeps
+// what he did, so that a ragged edge does not make him flicker.
+constexpr float BlockedShare = 0.15f;
+constexpr float FreedShare = 0.3f;
+constexpr float MeasurableStep = 0.005f; ///< Metres; a shorter one, as he sets off, tells nothing.
 
 bool IsMounted() {
     return CharacterBehaviour::Instance()->IsOnTransport();
@@ -76,7 +84,7 @@ void CharacterMovement::CustomUpdate(bool isCloseEnemyFound, BaseEnemyBehaviour*
 
     if (hasInput && !_isMoving) Start();
     UpdateSpeed();
-    if (hasInput) GetTransform().Translate(move * _speed * Engine::Time::Delta());
+    Stride(hasInput ? move : Engine::Zero);
     UpdateAnimator(isCloseEnemyFound);
     if (hasInput) TurnWhileMoving(enemy);
     pathVisualizer->CustomUpdate();
@@ -85,6 +93,9 @@ void CharacterMovement::CustomUpdate(bool isCloseEnemyFound, BaseEnemyBehaviour*
 void CharacterMovement::Start() {
     _isMoving = true;
     _speed = 0.0f;
+    _askedStep = 0.0f;
+    _isBlocked = false;
+    _madeGood = 1.0f;
     _graphics->OnMovingStarted();
     OnMovementStarted.Raise();
 }
@@ -101,6 +112,26 @@ void CharacterMovement::StopMoving() {
     _graphics->OnMovingStoped(); // Or a hero held mid-run would stand in his running pose.
 }
 
+/// His agent has had its say on the last step by now: against an obstacle it kept him where he was, or slid him along.
+void CharacterMovement::Stride(const Vec3& move) {
+    Engine::Transform& own = GetTransform();
+    if (_askedStep > MeasurableStep) {
+        _madeGood = Engine::Length(Engine::Flat(own.Position() - _stepFrom)) / _askedStep;
+        if (_isBlocked ? _madeGood > FreedShare : _madeGood < BlockedShare) SetBlocked(!_isBlocked);
+    }
+    const Vec3 step = move * _speed * Engine::Time::Delta();
+    _stepFrom = own.Position();
+    _askedStep = Engine::Length(Engine::Flat(step));
+    own.Translate(step);
+}
+
+/// Blocked, he stands in his idle pose until a step takes him somewhere again.
+void CharacterMovement::SetBlocked(bool blocked) {
+    _isBlocked = blocked;
+    if (blocked) return _graphics->OnMovingStoped();
+    _graphics->OnMovingStarted();
+}
+
 void CharacterMovement::UpdateSpeed() {
     const float target = Engine::Length(_controls->FormatInput()) * MovementSettings().MoveSpeed;
     _speed = Engine::MoveTowards(_speed, target, MovementSettings().Acceleration * Engine::Time::Delta());
@@ -108,7 +139,8 @@ void CharacterMovement::UpdateSpeed() {
 }
 
 void CharacterMovement::UpdateAnimator(bool isCloseEnemyFound) {
-    const float speedPercent = Engine::InverseLerp(0.0f, MovementSettings().MoveSpeed, _speed);
+    const float madeGood = std::min(_madeGood, 1.0f);
+    const float speedPercent = Engine::InverseLerp(0.0f, MovementSettings().MoveSpeed, _speed * madeGood);
     _graphics->OnMoving(speedPercent, _controls->FormatInput(), isCloseEnemyFound, _currentWeaponType);
 }
 

@@ -44,6 +44,8 @@ private:
 
     void Start();
     void Stop();
+    void Stride(const Engine::Vec3& move);
+    void SetBlocked(bool blocked);
     void UpdateSpeed();
     void UpdateAnimator(bool isCloseEnemyFound);
     void TurnWhileMoving(const BaseEnemyBehaviour* enemy);
@@ -65,6 +67,10 @@ private:
     Engine::Vec3 _velocity = Engine::Zero;
     float _movementStopDelay = 0.1f; ///< Seconds without input before he counts as standing.
     float _timeSinceLastInput = 0.0f;
+    Engine::Vec3 _stepFrom = Engine::Zero; ///< Where he stood before his last step.
+    float _askedStep = 0.0f;               ///< Metres of that step; 0 when he took none.
+    float _madeGood = 1.0f;                ///< The share of it that took him somewhere.
+    bool _isBlocked = false;               ///< Pushing against what he cannot pass, he does not run.
     WeaponType _currentWeaponType{};
 };
 
