@@ -1,7 +1,11 @@
 #include "game_support/GameStage.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
 #include "gameplay/character/CharacterBehaviour.h"
 #include "gameplay/character/CharacterInteraction.h"
 #include "gameplay/character/CharacterMovement.h"
@@ -17,6 +21,8 @@
 #include "shell/startup/GameController.h"
 
 #include <gmock/gmock.h>
+#include <limits>
+#include <set>
 
 namespace Skyhaul {
 namespace {
@@ -39,6 +45,37 @@ const Engine::Transform* LineTarget() {
     return GameStage::Hero().Movement().Visualizer().Target();
 }
 
+/// Where a widget lies on the canvas, as far as its corners reach.
+Engine::Rect Footprint(const Engine::Transform& transform, const Engine::Rect& local) {
+    Engine::Vec2 low(std::numeric_limits<float>::max());
+    Engine::Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Engine::Vec2 corner : {local.position, local.Max(), Engine::Vec2(local.position.x, local.Max().y),
+                                      Engine::Vec2(local.Max().x, local.position.y)}) {
+        const Engine::Vec2 placed(transform.TransformPoint({corner, 0.0f}));
+        low = glm::min(low, placed);
+        high = glm::max(high, placed);
+    }
+    return {low, high - low};
+}
+
+/// From the foot of its letters to the top of their capitals, across them all.
+Engine::Rect Ink(Engine::Text& text) {
+    const Engine::TextLayout& layout = text.Layout();
+    auto& font = Engine::PerRun<Engine::Font>();
+    Engine::Vec2 low(std::numeric_limits<float>::max());
+    Engine::Vec2 high(std::numeric_limits<float>::lowest());
+    for (const auto& [character, pen] : layout.Glyphs()) {
+        low = glm::min(low, pen);
+        high = glm::max(high, pen + Engine::Vec2(font.Advance(character), Engine::Font::CapHeight) * layout.FontSize());
+    }
+    const Engine::Vec2 origin = text.GetRectTransform().LocalRect().position;
+    return Footprint(text.GetTransform(), {origin + low, high - low});
+}
+
+bool Overlap(const Engine::Rect& one, const Engine::Rect& other) {
+    return glm::all(glm::lessThan(one.position, other.Max())) && glm::all(glm::lessThan(other.position, one.Max()));
+}
+
 /// Reads nothing: taps under the hand or else closes popups, walks along the line or else after enemies and money.
 class NewPlayer {
 public:
@@ -59,6 +96,8 @@ public:
     }
 
     GameStage game;
+    /// The buttons whose text the hand covered at some moment of its tap.
+    std::set<std::string> covered;
 
 private:
     static constexpr int FramesPerDecision = 3;
@@ -66,6 +105,8 @@ private:
     void Act() {
         if (const Engine::Button* button = ButtonToTap()) {
             game.LetGo();
+            if (const auto* hand = Engine::Scene::Find<HandAnimated>(); hand && watched.insert(button).second)
+                WatchTheTap(*hand, button->Object());
             game.Tap(button->ScreenPoint());
         } else if (const Engine::Transform* goal = LineTarget() ? LineTarget() : NearestLoot(); goal && !IsAtGrips()) {
             if (game.SteerTowards(goal->Position()) < 0.3f) game.LetGo();
@@ -74,6 +115,19 @@ private:
         }
         game.Step(FramesPerDecision);
     }
+
+    /// Two whole taps of the hand over the button, seen frame by frame.
+    void WatchTheTap(const HandAnimated& hand, Engine::SceneObject& button) {
+        auto& image = hand.GetTransform().Find("Hand")->Object().GetComponent<Engine::Image>()->GetRectTransform();
+        for (int frame = 0; frame < 75; ++frame, game.Step()) {
+            for (Engine::Text* text : button.GetComponentsInChildren<Engine::Text>()) {
+                if (!text->GetText().empty() && Overlap(Footprint(image.GetTransform(), image.LocalRect()), Ink(*text)))
+                    covered.insert(std::string(button.Name()) + ": " + text->GetText());
+            }
+        }
+    }
+
+    std::set<const Engine::Button*> watched;
 
     static const Engine::Button* ButtonToTap() {
         const auto* hand = Engine::Scene::Find<HandAnimated>();
@@ -113,6 +167,7 @@ TEST_P(Tutorial, LeadsANewPlayerToItsEnd) {
     EXPECT_TRUE(GameStage::TryFind("SwipeHint"));
     player.ExpectToFinish();
     EXPECT_FALSE(LineTarget());
+    EXPECT_THAT(player.covered, testing::IsEmpty()) << "The hand hides what it points at";
 }
 
 TEST_P(Tutorial, EndsAlsoWithARestartAfterEachStep) {
