@@ -8,7 +8,7 @@
 namespace Orvelle {
 
 void GlobalTimerTick::Describe(Engine::Fields& fields) {
-    fields("globalTickInSeconds", globalTickInSeconds);
+    fields("globalTickInSeconds", globalTickInSeconds, Engine::Above(0));
 }
 
 void GlobalTimerTick::Initialise() {

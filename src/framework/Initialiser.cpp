@@ -11,9 +11,9 @@ namespace Orvelle {
 
 void TweenInitModule::Describe(Engine::Fields& fields) {
     fields("easingSettings", easingSettings);
-    fields("tweensUpdateCount", tweensUpdateCount);
-    fields("tweensFixedUpdateCount", tweensFixedUpdateCount);
-    fields("tweensLateUpdateCount", tweensLateUpdateCount);
+    fields("tweensUpdateCount", tweensUpdateCount, Engine::AtLeast(0));
+    fields("tweensFixedUpdateCount", tweensFixedUpdateCount, Engine::AtLeast(0));
+    fields("tweensLateUpdateCount", tweensLateUpdateCount, Engine::AtLeast(0));
     fields("enableSystemLogs", enableSystemLogs);
     fields.Check(easingSettings != nullptr, "easing settings");
 }

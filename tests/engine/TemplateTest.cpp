@@ -17,6 +17,10 @@ struct Turret final : Component {
         fields("muzzle", muzzle);
         fields("ally", ally);
         fields("bullet", bullet);
+        fields("reload", reload, AtLeast(0));
+        fields("hitChance", hitChance, Share);
+        fields("reach", reach, Above(0));
+        fields("barrels", barrels, NotEmpty());
     }
 
     float range = 1.0f;
@@ -24,6 +28,10 @@ struct Turret final : Component {
     Ref<Transform> muzzle;
     Ref<Turret> ally;
     Asset<Template> bullet;
+    float reload = 1.0f;
+    float hitChance = 0.5f;
+    Vec2 reach{1.0f};
+    std::vector<int> barrels{1};
 };
 
 class Templates : public testing::Test {
@@ -67,6 +75,27 @@ TEST_F(Templates, MistakesNameTheFileThePlaceAndWhatWasExpected) {
         EXPECT_THAT([&] { LoadAsset<Template>(name); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".json: " + cases[index].second)));
     }
+}
+
+TEST_F(Templates, FiguresOutOfTheirRangeAndEmptyListsNameTheFieldAndWhatItTakes) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"reload": -0.5})", "at /components/Turret/reload: expected a number of 0 or more, found -0.5"},
+        {R"({"hitChance": 1.5})", "at /components/Turret/hitChance: expected a number from 0 to 1, found 1.5"},
+        {R"({"reach": [2, 0]})", "at /components/Turret/reach: expected numbers above 0, found array"},
+        {R"({"barrels": []})", "at /components/Turret/barrels: expected at least one item, found array"},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string name = "out" + std::to_string(index);
+        ContentFiles::Provide(name + ".json", R"({"components": {"Turret": )" + cases[index].first + "}}");
+        EXPECT_THAT([&] { LoadAsset<Template>(name); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".json: " + cases[index].second)));
+    }
+
+    ContentFiles::Provide("edges.json", R"({"components": {"Turret": {"reload": 0, "hitChance": 1, "reach": 0.1,
+        "barrels": [0]}}})");
+    const Turret& edges = *LoadAsset<Template>("edges")->Instantiate().GetComponent<Turret>();
+    EXPECT_EQ(edges.reload, 0.0f);
+    EXPECT_EQ(edges.hitChance, 1.0f);
 }
 
 } // namespace

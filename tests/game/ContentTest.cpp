@@ -58,5 +58,37 @@ TEST(Content, EveryTemplateModelSpriteSoundAnimatorAndMaterialLoadsWithoutCompla
     EXPECT_EQ(game.log.Problems(), "");
 }
 
+TEST(Content, StopsTheStartAtAnEmptyLadderAndAFigureOutOfItsRangeNamingTheFileAndTheField) {
+    struct Mistake {
+        std::string file;
+        std::string sound; ///< What the shipped file says, or nothing for all of it,
+        std::string wrong; ///< and what a slip of the designer's makes of it.
+        std::string expected;
+    };
+    const Mistake mistakes[] = {
+        {"tuning/ladders/weapon.json", "", R"({"components": {"Armory": {"weaponUpgrades": []}}})",
+         "at /components/Armory/weaponUpgrades: expected at least one item"},
+        {"tuning/weapons/bat.json", R"("attackCooldown": 0.23)", R"("attackCooldown": -0.23)",
+         "at /attackCooldown: expected a number of 0 or more, found -0.23"},
+        {"tuning/weapons/bat.json", R"("damage": [22, 28])", R"("damage": [22, -28])",
+         "at /damage: expected numbers of 0 or more"},
+        {"templates/enemies/melee.json", R"("damage": [6, 9])", R"("damage": [6, -9])",
+         "at /components/MeleeEnemy/stats/damage: expected numbers of 0 or more"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        const auto start = [&] {
+            Testing::GameStage game({.prepare = [&] {
+                std::string text = Engine::ContentFiles::Read(mistake.file);
+                const std::size_t at = mistake.sound.empty() ? 0 : text.find(mistake.sound);
+                ASSERT_NE(at, std::string::npos) << mistake.file;
+                const std::size_t length = mistake.sound.empty() ? text.size() : mistake.sound.size();
+                Engine::ContentFiles::Provide(mistake.file, text.replace(at, length, mistake.wrong));
+            }});
+        };
+        EXPECT_THAT(start, testing::ThrowsMessage<Engine::ContentError>(
+                               testing::HasSubstr(mistake.file + ": " + mistake.expected)));
+    }
+}
+
 } // namespace
 } // namespace Skyhaul

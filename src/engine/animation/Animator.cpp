@@ -11,7 +11,7 @@ namespace Engine {
 
 void Animator::Describe(Fields& fields) {
     fields("controller", controller);
-    fields("speed", speed);
+    fields("speed", speed, AtLeast(0));
     fields("alwaysAnimate", alwaysAnimate);
 }
 

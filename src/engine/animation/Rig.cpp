@@ -25,7 +25,7 @@ void TwoBoneConstraint::Describe(Fields& fields) {
     fields("tip", tip);
     fields("target", target);
     fields("hint", hint);
-    fields("rotationWeight", rotationWeight);
+    fields("rotationWeight", rotationWeight, Share);
     fields.Check(!tip || (tip->Parent() && tip->Parent()->Parent()), "a tip with two bones above it");
 }
 
@@ -67,7 +67,7 @@ void TwoBoneConstraint::Reach(const Joints& joints) const {
 }
 
 void Rig::Describe(Fields& fields) {
-    fields("weight", weight);
+    fields("weight", weight, Share);
 }
 
 void Rig::Animate() {

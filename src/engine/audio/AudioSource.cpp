@@ -46,8 +46,8 @@ void AudioSource::SetVolume(float value) {
 void AudioSource::Describe(Fields& fields) {
     fields("clip", clip);
     fields("outputGroup", outputGroup);
-    fields("volume", volume);
-    fields("pitch", pitch);
+    fields("volume", volume, Share);
+    fields("pitch", pitch, Above(0));
     fields("loop", loop);
     fields("playOnAwake", playOnAwake);
 }

@@ -1,6 +1,9 @@
 #include "engine/content/Fields.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -36,6 +39,21 @@ Curve::Key ReadKey(const Value& value) {
 }
 
 } // namespace
+
+std::string Range::Expected(bool one) const {
+    const bool bottomless = std::isinf(lowest);
+    const bool endless = std::isinf(highest);
+    std::string bounds;
+    if (!bottomless && !endless) {
+        bounds = fmt::format("from {}{} to {}{}", lowestIncluded ? "" : "above ", lowest,
+                             highestIncluded ? "" : "below ", highest);
+    } else if (!bottomless) {
+        bounds = lowestIncluded ? fmt::format("of {} or more", lowest) : fmt::format("above {}", lowest);
+    } else {
+        bounds = highestIncluded ? fmt::format("of {} or less", highest) : fmt::format("below {}", highest);
+    }
+    return fmt::format("{} {}", one ? "a number" : "numbers", bounds);
+}
 
 Fields::Fields(const Value& itsRecord) : record(itsRecord) {
     Check(record.MemberCount() <= taken.size(), "fewer members");

@@ -9,11 +9,69 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <bitset>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
 namespace Engine {
+
+/// The figures that a field can sensibly hold: `fields("cooldown", cooldown, AtLeast(0))`. A pair, a vector or a list
+/// holds only figures in the range.
+struct Range {
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+    bool lowestIncluded = true;
+    bool highestIncluded = true;
+
+    bool Holds(double figure) const {
+        return (lowestIncluded ? figure >= lowest : figure > lowest) &&
+               (highestIncluded ? figure <= highest : figure < highest);
+    }
+    /// "a number of 0 or more", or "numbers of 0 or more" for several.
+    std::string Expected(bool one) const;
+};
+
+constexpr Range AtLeast(double lowest) {
+    return {.lowest = lowest};
+}
+constexpr Range Above(double lowest) {
+    return {.lowest = lowest, .lowestIncluded = false};
+}
+constexpr Range Between(double lowest, double highest) {
+    return {.lowest = lowest, .highest = highest};
+}
+/// A share of a whole, or a chance.
+constexpr Range Share = Between(0.0, 1.0);
+
+/// A list that the game cannot do without.
+struct NotEmpty {};
+
+/// Whether a number, or each of a pair, a vector or a list, lies in `range`.
+template <class T>
+bool Within(const T& figures, const Range& range) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return range.Holds(static_cast<double>(figures));
+    } else if constexpr (requires {
+                             figures.firstValue;
+                             figures.secondValue;
+                         }) {
+        return Within(figures.firstValue, range) && Within(figures.secondValue, range);
+    } else if constexpr (requires {
+                             figures.least;
+                             figures.most;
+                         }) {
+        return Within(figures.least, range) && Within(figures.most, range);
+    } else if constexpr (requires { T::length(); }) {
+        for (int index = 0; index < T::length(); ++index) {
+            if (!Within(figures[index], range)) return false;
+        }
+        return true;
+    } else {
+        return std::ranges::all_of(figures, [&](const auto& figure) { return Within(figure, range); });
+    }
+}
 
 /// What `Describe` lists its fields to: `fields("speed", speed)`. A field that the content leaves out keeps its value.
 /// To make a new kind of field, write a `Read(const Value&, Kind&)` beside the kind.
@@ -21,9 +79,13 @@ class Fields {
 public:
     explicit Fields(const Value& itsRecord);
 
-    template <class T>
-    void operator()(std::string_view name, T& field) {
-        if (const auto value = Take(name)) Read(*value, field);
+    /// A value that breaks one of the `rules`, such as `AtLeast(0)` or `NotEmpty()`, stops the start there.
+    template <class T, class... Rules>
+    void operator()(std::string_view name, T& field, const Rules&... rules) {
+        const auto value = Take(name);
+        if (!value) return;
+        Read(*value, field);
+        (Enforce(*value, field, rules), ...);
     }
 
     /// The member of that name, for reading by hand.
@@ -34,6 +96,16 @@ public:
     void RejectUnknown() const;
 
 private:
+    template <class T>
+    static void Enforce(const Value& value, const T& field, const Range& range) {
+        if (!Within(field, range)) value.FailExpecting(range.Expected(std::is_arithmetic_v<T>));
+    }
+
+    template <class T>
+    static void Enforce(const Value& value, const T& field, NotEmpty /*rule*/) {
+        if (std::empty(field)) value.FailExpecting("at least one item");
+    }
+
     Value record;
     std::bitset<128> taken;
 };

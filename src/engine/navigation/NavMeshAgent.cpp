@@ -51,11 +51,11 @@ bool NavMeshAgent::IsOnNavMesh() const {
 }
 
 void NavMeshAgent::Describe(Fields& fields) {
-    fields("speed", speed);
-    fields("angularSpeed", angularSpeed);
-    fields("acceleration", acceleration);
-    fields("stoppingDistance", stoppingDistance);
-    fields("radius", radius);
+    fields("speed", speed, AtLeast(0));
+    fields("angularSpeed", angularSpeed, AtLeast(0));
+    fields("acceleration", acceleration, AtLeast(0));
+    fields("stoppingDistance", stoppingDistance, AtLeast(0));
+    fields("radius", radius, AtLeast(0));
     fields("baseOffset", baseOffset);
     fields("updateRotation", updateRotation);
     fields("avoidance", avoidance);

@@ -65,7 +65,7 @@ Vec3 ConvexCollider::WorldScale() const {
 
 void BoxCollider::Describe(Fields& fields) {
     ConvexCollider::Describe(fields);
-    fields("size", size);
+    fields("size", size, AtLeast(0));
 }
 
 Shape BoxCollider::MakeShape() const {
@@ -89,7 +89,7 @@ Shape SphereCollider::MakeShape() const {
 void CapsuleCollider::Describe(Fields& fields) {
     ConvexCollider::Describe(fields);
     fields("radius", radius);
-    fields("height", height);
+    fields("height", height, AtLeast(0));
     fields("direction", direction);
     fields.Check(radius > 0.0f, "a radius above 0");
 }

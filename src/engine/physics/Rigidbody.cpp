@@ -61,17 +61,17 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radiu
 
 void Rigidbody::Describe(Fields& fields) {
     fields("mass", mass);
-    fields("drag", drag);
-    fields("angularDrag", angularDrag);
-    fields("maxAngularVelocity", maxAngularVelocity);
+    fields("drag", drag, AtLeast(0));
+    fields("angularDrag", angularDrag, AtLeast(0));
+    fields("maxAngularVelocity", maxAngularVelocity, AtLeast(0));
     fields("explosionLift", explosionLift);
     fields("isKinematic", isKinematic);
     fields("useGravity", useGravity);
     fields("interpolation", interpolation);
     fields("collisionDetection", collisionDetection);
     fields("constraints", constraints);
-    fields("solverIterations", solverIterations);
-    fields("solverVelocityIterations", solverVelocityIterations);
+    fields("solverIterations", solverIterations, Above(0));
+    fields("solverVelocityIterations", solverVelocityIterations, Above(0));
     fields.Check(mass >= LeastMass, "a mass of a gram or more");
 }
 

@@ -20,9 +20,9 @@ Camera* Camera::Main() {
 }
 
 void Camera::Describe(Fields& fields) {
-    fields("fieldOfView", fieldOfView);
+    fields("fieldOfView", fieldOfView, Between(1, 179));
     fields("orthographic", orthographic);
-    fields("orthographicSize", orthographicSize);
+    fields("orthographicSize", orthographicSize, Above(0));
     fields("nearPlane", nearPlane);
     fields("farPlane", farPlane);
     fields("narrowestAspect", narrowestAspect);

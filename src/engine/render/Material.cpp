@@ -15,7 +15,7 @@ void Material::Describe(Fields& fields) {
     fields("shading", shading);
     fields("blend", blend);
     fields("texture", texture);
-    fields("outline", outline);
+    fields("outline", outline, AtLeast(0));
     fields("castsShadow", castsShadow);
     fields("doubleSided", doubleSided);
     fields("onTop", onTop);

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void CanvasGroup::Describe(Fields& fields) {
-    fields("alpha", alpha);
+    fields("alpha", alpha, Share);
 }
 
 void CanvasGroup::Prepare(Painter& painter) const {

@@ -21,8 +21,8 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", sprite);
     fields("fill", fill);
-    fields("fillAmount", fillAmount);
-    fields("borderScale", borderScale);
+    fields("fillAmount", fillAmount, Share);
+    fields("borderScale", borderScale, AtLeast(0));
     fields("keepAspect", keepAspect);
     fields("cover", cover);
     fields("flipX", flipX);

@@ -123,8 +123,8 @@ void LineLayoutGroup::Arrange(std::span<Item> children, const Rect& room) {
 
 void GridLayoutGroup::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
-    fields("cellSize", cellSize);
-    fields("columns", columns);
+    fields("cellSize", cellSize, AtLeast(0));
+    fields("columns", columns, AtLeast(0));
 }
 
 void GridLayoutGroup::Arrange(std::span<Item> children, const Rect& room) {

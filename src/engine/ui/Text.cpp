@@ -10,12 +10,12 @@ namespace Engine {
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", text);
-    fields("fontSize", fontSize);
+    fields("fontSize", fontSize, Above(0));
     fields("align", align);
     fields("wrap", wrap);
     fields("hug", hug);
-    fields("outline", outline);
-    fields("shadow", shadow);
+    fields("outline", outline, AtLeast(0));
+    fields("shadow", shadow, AtLeast(0));
     fields("outlineColor", outlineColor);
     PerRun<Font>(); // A damaged font stops the start, like any other content.
 }

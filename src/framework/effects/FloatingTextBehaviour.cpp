@@ -10,10 +10,10 @@ namespace Orvelle {
 
 void FloatingTextBaseBehaviour::Describe(Engine::Fields& fields) {
     fields("floatingText", floatingText);
-    fields("delay", delay);
-    fields("disableDelay", disableDelay);
-    fields("scale", scale);
-    fields("scaleTime", scaleTime);
+    fields("delay", delay, Engine::AtLeast(0));
+    fields("disableDelay", disableDelay, Engine::AtLeast(0));
+    fields("scale", scale, Engine::AtLeast(0));
+    fields("scaleTime", scaleTime, Engine::AtLeast(0));
     fields("scaleEasing", scaleEasing);
     fields("rotationAngle", rotationAngle);
 }
@@ -38,7 +38,7 @@ void FloatingTextBaseBehaviour::Settle() {
 
 void FloatingTextHitBehaviour::Describe(Engine::Fields& fields) {
     FloatingTextBaseBehaviour::Describe(fields);
-    fields("time", time);
+    fields("time", time, Engine::AtLeast(0));
     fields("easing", easing);
 }
 
@@ -53,7 +53,7 @@ TweenHandle FloatingTextHitBehaviour::MoveToRest() {
 
 void FloatingTextPopUpBehaviour::Describe(Engine::Fields& fields) {
     FloatingTextBaseBehaviour::Describe(fields);
-    fields("moveTime", moveTime);
+    fields("moveTime", moveTime, Engine::AtLeast(0));
     fields("moveEasing", moveEasing);
     fields("moveHeight", moveHeight);
 }

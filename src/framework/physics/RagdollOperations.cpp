@@ -59,8 +59,8 @@ void RagdollOperations::Describe(Engine::Fields& fields) {
     fields("ragdollLayer", ragdollLayer);
     fields("enableProjection", enableProjection);
     fields("enablePreprocessing", enablePreprocessing);
-    fields("projectionDistance", projectionDistance);
-    fields("projectionAngle", projectionAngle);
+    fields("projectionDistance", projectionDistance, Engine::AtLeast(0));
+    fields("projectionAngle", projectionAngle, Engine::Between(0, 180));
     fields("characterJoints", characterJoints);
 }
 

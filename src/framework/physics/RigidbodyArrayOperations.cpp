@@ -97,11 +97,11 @@ void RigidbodyArrayOperations::Describe(Engine::Fields& fields) {
     fields("kinematic", kinematic);
     fields("useGravity", useGravity);
     fields("applySolverIterations", applySolverIterations);
-    fields("solverIterations", solverIterations);
-    fields("solverVelocityIterations", solverVelocityIterations);
+    fields("solverIterations", solverIterations, Engine::Above(0));
+    fields("solverVelocityIterations", solverVelocityIterations, Engine::Above(0));
     fields("applyMassSettings", applyMassSettings);
-    fields("totalMass", totalMass);
-    fields("massMultiplier", massMultiplier);
+    fields("totalMass", totalMass, Engine::Above(0));
+    fields("massMultiplier", massMultiplier, Engine::Above(0));
     fields("unfreezeAllRigidbodies", unfreezeAllRigidbodies);
     fields("refreshOnAwake", refreshOnAwake);
     fields("applyOnAwake", applyOnAwake);

@@ -8,7 +8,7 @@ namespace Orvelle {
 
 void MultiPoolPrefab::Describe(Engine::Fields& fields) {
     fields("prefab", prefab);
-    fields("weight", weight);
+    fields("weight", weight, Engine::AtLeast(0));
     fields("isWeightLocked", isWeightLocked);
 }
 
@@ -32,7 +32,7 @@ void PoolSettings::Describe(Engine::Fields& fields) {
     fields("type", type);
     fields("singlePoolPrefab", singlePoolPrefab);
     fields("multiPoolPrefabsList", multiPoolPrefabsList);
-    fields("size", size);
+    fields("size", size, Engine::AtLeast(0));
     fields("autoSizeIncrement", autoSizeIncrement);
     fields("objectsContainer", objectsContainer);
 }

@@ -26,8 +26,8 @@ public:
 
 private:
     void Describe(Engine::Fields& fields) override {
-        fields("duration", duration);
-        fields("delay", delay);
+        fields("duration", duration, Engine::AtLeast(0));
+        fields("delay", delay, Engine::AtLeast(0));
         fields("easing", easing);
         fields("hasCustomCurve", hasCustomCurve);
         fields("customCurve", customCurve);

@@ -18,10 +18,10 @@ Vec3 AimRingBehavior::GetPoint(float distance, float radians, const Vec3& center
 }
 
 void AimRingBehavior::Describe(Engine::Fields& fields) {
-    fields("width", width);
-    fields("detalisation", detalisation);
-    fields("stripeLength", stripeLength);
-    fields("gapLength", gapLength);
+    fields("width", width, Engine::Above(0));
+    fields("detalisation", detalisation, Engine::AtLeast(0));
+    fields("stripeLength", stripeLength, Engine::AtLeast(0));
+    fields("gapLength", gapLength, Engine::AtLeast(0));
     fields("rotationSpeed", rotationSpeed);
     fields("meshFilter", meshFilter);
     fields("meshRenderer", meshRenderer);

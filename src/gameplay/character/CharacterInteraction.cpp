@@ -33,7 +33,7 @@ void CharacterInteraction::Describe(Engine::Fields& fields) {
     fields("canvasTransform", canvasTransform);
     fields("interactionCanvas", interactionCanvas);
     fields("interactionSlider", interactionSlider);
-    fields("fillRate", fillRate);
+    fields("fillRate", fillRate, Engine::Above(0));
     fields("moneyTargetPoint", moneyTargetPoint);
 }
 

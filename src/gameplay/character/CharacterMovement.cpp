@@ -36,7 +36,7 @@ bool IsMounted() {
 void CharacterMovement::Describe(Engine::Fields& fields) {
     fields("footParticle", footParticle);
     fields("pathVisualizer", pathVisualizer);
-    fields("_movementStopDelay", _movementStopDelay);
+    fields("_movementStopDelay", _movementStopDelay, Engine::AtLeast(0));
 }
 
 void CharacterMovement::Initialise(BaseCharacterGraphics& graphics, IPlayerControls& controls) {

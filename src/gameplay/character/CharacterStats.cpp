@@ -5,11 +5,11 @@
 namespace Skyhaul {
 
 void CharacterStats::Describe(Engine::Fields& fields) {
-    fields("baseHealth", baseHealth);
-    fields("bulletDamageMultiplier", bulletDamageMultiplier);
-    fields("power", power);
-    fields("secondVersionPowerScale", secondVersionPowerScale);
-    fields("secondVersionHPScale", secondVersionHPScale);
+    fields("baseHealth", baseHealth, Engine::Above(0));
+    fields("bulletDamageMultiplier", bulletDamageMultiplier, Engine::AtLeast(0));
+    fields("power", power, Engine::AtLeast(0));
+    fields("secondVersionPowerScale", secondVersionPowerScale, Engine::Above(0));
+    fields("secondVersionHPScale", secondVersionHPScale, Engine::Above(0));
 }
 
 void CharacterStats::SetArmor(ProtectionType type, int value) {

@@ -12,7 +12,7 @@
 namespace Skyhaul {
 
 void EnemyDetector::Describe(Engine::Fields& fields) {
-    fields("checkDelay", checkDelay);
+    fields("checkDelay", checkDelay, Engine::AtLeast(0));
     fields("detectorCollider", detectorCollider);
 }
 

@@ -2,14 +2,11 @@
 
 #include "engine/content/Fields.h"
 
-#include <algorithm>
-
 namespace Skyhaul {
 
 void ExperienceLevelsData::Describe(Engine::Fields& fields) {
-    fields("experienceForLevels", experienceForLevels);
-    fields.Check(!experienceForLevels.empty() && std::ranges::min(experienceForLevels) > 0,
-                 "one or more amounts above 0");
+    fields("experienceForLevels", experienceForLevels, Engine::NotEmpty(), Engine::Above(0));
+    fields.Check(!experienceForLevels.empty(), "experienceForLevels");
 }
 
 int ExperienceLevelsData::GetExperienceForNextLevel(int level) const {

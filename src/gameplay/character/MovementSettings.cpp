@@ -5,10 +5,10 @@
 namespace Skyhaul {
 
 void MovementSettings::Describe(Engine::Fields& fields) {
-    fields("RotationSpeed", RotationSpeed);
-    fields("MoveSpeed", MoveSpeed);
-    fields("Acceleration", Acceleration);
-    fields("AnimationMultiplier", AnimationMultiplier);
+    fields("RotationSpeed", RotationSpeed, Engine::AtLeast(0));
+    fields("MoveSpeed", MoveSpeed, Engine::AtLeast(0));
+    fields("Acceleration", Acceleration, Engine::AtLeast(0));
+    fields("AnimationMultiplier", AnimationMultiplier, Engine::AtLeast(0));
 }
 
 } // namespace Skyhaul

@@ -9,9 +9,9 @@ namespace Skyhaul {
 
 void TowerPose::Describe(Engine::Fields& fields) {
     fields("socket", socket);
-    fields("maxLean", maxLean);
-    fields("halfLeanWads", halfLeanWads);
-    fields("leanSpeed", leanSpeed);
+    fields("maxLean", maxLean, Engine::AtLeast(0));
+    fields("halfLeanWads", halfLeanWads, Engine::Above(0));
+    fields("leanSpeed", leanSpeed, Engine::AtLeast(0));
 }
 
 void TowerPose::LateUpdate() {

@@ -9,9 +9,9 @@ void DropAnimation::Describe(Engine::Fields& fields) {
     fields("fallStyle", fallStyle);
     fields("fallAnimationCurve", fallAnimationCurve);
     fields("fallYAnimationCurve", fallYAnimationCurve);
-    fields("fallTime", fallTime);
+    fields("fallTime", fallTime, Engine::AtLeast(0));
     fields("offsetY", offsetY);
-    fields("radius", radius);
+    fields("radius", radius, Engine::AtLeast(0));
 }
 
 CustomDropItem::CustomDropItem(DropableItemType type, Engine::Asset<Engine::Template> itsPrefab)
@@ -28,8 +28,8 @@ void CustomDropItem::Initialise() {
 }
 
 void DropableItemSettings::Describe(Engine::Fields& fields) {
-    fields("customDropItems", customDropItems);
-    fields("dropAnimations", dropAnimations);
+    fields("customDropItems", customDropItems, Engine::NotEmpty());
+    fields("dropAnimations", dropAnimations, Engine::NotEmpty());
 }
 
 } // namespace Skyhaul

@@ -35,7 +35,7 @@ void RewardedDrop::OnInteractionComplete() {
 
 void RewardedCurrencyDrop::Describe(Engine::Fields& fields) {
     RewardedDrop::Describe(fields);
-    fields("rewardCount", rewardCount);
+    fields("rewardCount", rewardCount, Engine::AtLeast(0));
     fields("countTMP", countTMP);
 }
 

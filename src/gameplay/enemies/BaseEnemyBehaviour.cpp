@@ -43,16 +43,16 @@ void BaseEnemyBehaviour::Describe(Fields& fields) {
     fields("enemyAnimationCallback", enemyAnimationCallback);
     fields("ragdoll", ragdoll);
     fields("navMeshAgent", navMeshAgent);
-    fields("chaseDistance", chaseDistance);
-    fields("attackDistance", attackDistance);
-    fields("attackCooldown", attackCooldown);
-    fields("rotationSpeed", rotationSpeed);
-    fields("deathExplosionForce", deathExplosionForce);
-    fields("deathExplosionRadius", deathExplosionRadius);
-    fields("sinkDepth", sinkDepth);
-    fields("basePushbackForce", basePushbackForce);
-    fields("pushbackRecoveryRate", pushbackRecoveryRate);
-    fields("minPushbackMultiplier", minPushbackMultiplier);
+    fields("chaseDistance", chaseDistance, AtLeast(0));
+    fields("attackDistance", attackDistance, AtLeast(0));
+    fields("attackCooldown", attackCooldown, AtLeast(0));
+    fields("rotationSpeed", rotationSpeed, AtLeast(0));
+    fields("deathExplosionForce", deathExplosionForce, AtLeast(0));
+    fields("deathExplosionRadius", deathExplosionRadius, AtLeast(0));
+    fields("sinkDepth", sinkDepth, AtLeast(0));
+    fields("basePushbackForce", basePushbackForce, AtLeast(0));
+    fields("pushbackRecoveryRate", pushbackRecoveryRate, AtLeast(0));
+    fields("minPushbackMultiplier", minPushbackMultiplier, Share);
     hitEffects.Describe(fields);
 }
 

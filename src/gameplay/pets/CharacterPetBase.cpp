@@ -29,17 +29,17 @@ constexpr float HurryAnimationSpeed = 1.75f;
 void CharacterPetBase::Describe(Fields& fields) {
     fields("animator", animator);
     fields("agent", agent);
-    fields("followDistance", followDistance);
-    fields("attackDistance", attackDistance);
-    fields("returnDistance", returnDistance);
-    fields("teleportDistance", teleportDistance);
-    fields("attackRange", attackRange);
-    fields("minAttackAngle", minAttackAngle);
-    fields("rotationSpeedToTarget", rotationSpeedToTarget);
+    fields("followDistance", followDistance, AtLeast(0));
+    fields("attackDistance", attackDistance, AtLeast(0));
+    fields("returnDistance", returnDistance, AtLeast(0));
+    fields("teleportDistance", teleportDistance, AtLeast(0));
+    fields("attackRange", attackRange, AtLeast(0));
+    fields("minAttackAngle", minAttackAngle, Between(0, 180));
+    fields("rotationSpeedToTarget", rotationSpeedToTarget, AtLeast(0));
     fields("enemyDetector", enemyDetector);
     fields("animationCallback", animationCallback);
-    fields("returnDistanceTolerance", returnDistanceTolerance);
-    fields("stopDistance", stopDistance);
+    fields("returnDistanceTolerance", returnDistanceTolerance, AtLeast(0));
+    fields("stopDistance", stopDistance, AtLeast(0));
 }
 
 void CharacterPetBase::Initialise(const Pet& record) {

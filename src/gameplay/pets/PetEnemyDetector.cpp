@@ -11,8 +11,8 @@
 namespace Skyhaul {
 
 void PetEnemyDetector::Describe(Engine::Fields& fields) {
-    fields("checkDelay", checkDelay);
-    fields("detectionRadius", detectionRadius);
+    fields("checkDelay", checkDelay, Engine::AtLeast(0));
+    fields("detectionRadius", detectionRadius, Engine::AtLeast(0));
     fields("enemyLayerMask", enemyLayerMask);
 }
 

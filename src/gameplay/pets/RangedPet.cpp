@@ -12,9 +12,9 @@ void RangedPet::Describe(Engine::Fields& fields) {
     CharacterPetBase::Describe(fields);
     fields("bulletPrefab", bulletPrefab);
     fields("shootPoint", shootPoint);
-    fields("bulletSpeed", bulletSpeed);
-    fields("bulletDisableTime", bulletDisableTime);
-    fields("bulletInPool", bulletInPool);
+    fields("bulletSpeed", bulletSpeed, Engine::AtLeast(0));
+    fields("bulletDisableTime", bulletDisableTime, Engine::AtLeast(0));
+    fields("bulletInPool", bulletInPool, Engine::AtLeast(0));
 }
 
 void RangedPet::Initialise(const Pet& record) {

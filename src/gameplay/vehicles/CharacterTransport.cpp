@@ -36,10 +36,10 @@ void CharacterTransport::Describe(Fields& fields) {
     fields("windParticle", windParticle);
     fields("idleAnimationClip", idleAnimationClip);
     fields("movementAnimationClip", movementAnimationClip);
-    fields("hoverAmplitude", hoverAmplitude);
-    fields("hoverFrequency", hoverFrequency);
-    fields("tiltModifier", tiltModifier);
-    fields("maxTiltAngle", maxTiltAngle);
+    fields("hoverAmplitude", hoverAmplitude, AtLeast(0));
+    fields("hoverFrequency", hoverFrequency, AtLeast(0));
+    fields("tiltModifier", tiltModifier, AtLeast(0));
+    fields("maxTiltAngle", maxTiltAngle, AtLeast(0));
 }
 
 void CharacterTransport::Initialise(BaseCharacterGraphics& graphics, BaseGunBehaviour* gun,

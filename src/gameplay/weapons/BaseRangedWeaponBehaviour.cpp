@@ -29,9 +29,9 @@ void BaseRangedWeaponBehaviour::Describe(Fields& fields) {
     BaseGunBehaviour::Describe(fields);
     fields("shootPoint", shootPoint);
     fields("shootParticleSystem", shootParticleSystem);
-    fields("bulletDisableTime", bulletDisableTime);
-    fields("permissibleAngle", permissibleAngle);
-    fields("minDistanceToIgnoreAngleCheck", minDistanceToIgnoreAngleCheck);
+    fields("bulletDisableTime", bulletDisableTime, AtLeast(0));
+    fields("permissibleAngle", permissibleAngle, Between(0, 180));
+    fields("minDistanceToIgnoreAngleCheck", minDistanceToIgnoreAngleCheck, AtLeast(0));
 }
 
 void BaseRangedWeaponBehaviour::OnDestroy() {

@@ -11,8 +11,8 @@ namespace Skyhaul {
 void GrenadeLauncherBehavior::Describe(Engine::Fields& fields) {
     BaseRangedWeaponBehaviour::Describe(fields);
     fields("mortarTransform", mortarTransform);
-    fields("explosionRadius", explosionRadius);
-    fields("bulletHeight", bulletHeight);
+    fields("explosionRadius", explosionRadius, Engine::AtLeast(0));
+    fields("bulletHeight", bulletHeight, Engine::AtLeast(0));
 }
 
 Engine::Transform& GrenadeLauncherBehavior::Holder(const BaseCharacterGraphics& graphics) const {

@@ -22,7 +22,7 @@ constexpr std::size_t MostStruck = 64; ///< More enemies than fit around the her
 
 void MeleeWeaponBehaviour::Describe(Engine::Fields& fields) {
     BaseGunBehaviour::Describe(fields);
-    fields("damageDelayFraction", damageDelayFraction);
+    fields("damageDelayFraction", damageDelayFraction, Engine::Share);
     fields("trailRenderer", trailRenderer);
 }
 

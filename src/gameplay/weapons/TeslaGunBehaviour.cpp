@@ -17,9 +17,9 @@ constexpr float ChargeEffectTime = 0.5f; ///< The last seconds of a charge, in w
 void TeslaGunBehaviour::Describe(Engine::Fields& fields) {
     BaseRangedWeaponBehaviour::Describe(fields);
     fields("lightningLoopParticle", lightningLoopParticle);
-    fields("chargeDuration", chargeDuration);
-    fields("targetsHitGoal", targetsHitGoal);
-    fields("stunDuration", stunDuration);
+    fields("chargeDuration", chargeDuration, Engine::AtLeast(0));
+    fields("targetsHitGoal", targetsHitGoal, Engine::AtLeast(0));
+    fields("stunDuration", stunDuration, Engine::AtLeast(0));
 }
 
 Engine::Transform& TeslaGunBehaviour::Holder(const BaseCharacterGraphics& graphics) const {

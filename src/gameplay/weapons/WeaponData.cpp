@@ -11,15 +11,15 @@ void WeaponData::Describe(Engine::Fields& fields) {
     fields("bulletPrefab", bulletPrefab);
     fields("modelPrefab", modelPrefab);
     fields("attackSounds", attackSounds);
-    fields("soundDelay", soundDelay);
-    fields("powerScalingFactor", powerScalingFactor);
-    fields("damage", damage);
-    fields("attackRadius", attackRadius);
-    fields("attackCooldown", attackCooldown);
-    fields("spread", spread);
-    fields("power", power);
-    fields("bulletsPerShot", bulletsPerShot);
-    fields("bulletSpeed", bulletSpeed);
+    fields("soundDelay", soundDelay, Engine::AtLeast(0));
+    fields("powerScalingFactor", powerScalingFactor, Engine::AtLeast(0));
+    fields("damage", damage, Engine::AtLeast(0));
+    fields("attackRadius", attackRadius, Engine::AtLeast(0));
+    fields("attackCooldown", attackCooldown, Engine::AtLeast(0));
+    fields("spread", spread, Engine::AtLeast(0));
+    fields("power", power, Engine::AtLeast(0));
+    fields("bulletsPerShot", bulletsPerShot, Engine::AtLeast(0));
+    fields("bulletSpeed", bulletSpeed, Engine::AtLeast(0));
     fields.Check(!weaponPrefab || !attackSounds.empty(), "at least one of attackSounds");
 }
 

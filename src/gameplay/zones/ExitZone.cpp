@@ -25,7 +25,7 @@ void ExitZone::Describe(Engine::Fields& fields) {
     fields("tubeParticle", tubeParticle);
     fields("idleAnimationState", idleAnimationState);
     fields("flightAnimationTrigger", flightAnimationTrigger);
-    fields("moveDuration", moveDuration);
+    fields("moveDuration", moveDuration, Engine::AtLeast(0));
 }
 
 float ExitZone::GetAnimationClipLength(Engine::Animator& animator, std::string_view clipName) {

@@ -13,8 +13,8 @@ constexpr Engine::Color Glow{0.62f, 0.6f, 0.25f, 1.0f};
 } // namespace
 
 void Hop::Describe(Engine::Fields& fields) {
-    fields("duration", duration);
-    fields("height", height);
+    fields("duration", duration, Engine::AtLeast(0));
+    fields("height", height, Engine::AtLeast(0));
     fields("glowing", glowing);
 }
 

@@ -26,8 +26,8 @@ constexpr int ANIMATOR_CAPTIVE_BOOL = Engine::HashOf("Captive");
 void Hostage::Describe(Engine::Fields& fields) {
     fields("hostageWeapon", hostageWeapon);
     fields("animatorRef", animatorRef);
-    fields("rotationSpeed", rotationSpeed);
-    fields("attackCooldown", attackCooldown);
+    fields("rotationSpeed", rotationSpeed, Engine::AtLeast(0));
+    fields("attackCooldown", attackCooldown, Engine::AtLeast(0));
     fields("enemyLayerMask", enemyLayerMask);
 }
 

@@ -8,10 +8,10 @@ namespace Skyhaul {
 
 void HostageWeapon::Describe(Engine::Fields& fields) {
     fields("bulletPrefab", bulletPrefab);
-    fields("bulletSpeed", bulletSpeed);
-    fields("bulletDisableTime", bulletDisableTime);
+    fields("bulletSpeed", bulletSpeed, Engine::AtLeast(0));
+    fields("bulletDisableTime", bulletDisableTime, Engine::AtLeast(0));
     fields("shootPoint", shootPoint);
-    fields("bulletInPool", bulletInPool);
+    fields("bulletInPool", bulletInPool, Engine::AtLeast(0));
 }
 
 void HostageWeapon::Initialise() {

@@ -48,16 +48,16 @@ void HostageZone::HostageZoneSaveData::Describe(Engine::RecordFields& fields) {
 
 void HostageZone::Describe(Engine::Fields& fields) {
     fields("moneyPoint", moneyPoint);
-    fields("maxMoneyCapacity", maxMoneyCapacity);
+    fields("maxMoneyCapacity", maxMoneyCapacity, Engine::AtLeast(0));
     fields("pickableLayerMask", pickableLayerMask);
     fields("keyPoint", keyPoint);
-    fields("maxKeyCapacity", maxKeyCapacity);
-    fields("baseDamage", baseDamage);
-    fields("maxUpgradeLevel", maxUpgradeLevel);
-    fields("baseUpgradePrice", baseUpgradePrice);
-    fields("priceGrowthFactor", priceGrowthFactor);
-    fields("helpKeysPrice", helpKeysPrice);
-    fields("robReward", robReward);
+    fields("maxKeyCapacity", maxKeyCapacity, Engine::AtLeast(0));
+    fields("baseDamage", baseDamage, Engine::AtLeast(0));
+    fields("maxUpgradeLevel", maxUpgradeLevel, Engine::AtLeast(0));
+    fields("baseUpgradePrice", baseUpgradePrice, Engine::AtLeast(0));
+    fields("priceGrowthFactor", priceGrowthFactor, Engine::AtLeast(0));
+    fields("helpKeysPrice", helpKeysPrice, Engine::AtLeast(0));
+    fields("robReward", robReward, Engine::AtLeast(0));
     fields("hostage", hostage);
     fields("hiddenObject", hiddenObject);
     fields("markedZoneObject", markedZoneObject);

@@ -11,10 +11,10 @@ constexpr float ArrivalDistance = 0.1f;
 } // namespace
 
 void Mover::Describe(Engine::Fields& fields) {
-    fields("speed", speed);
-    fields("maxSpeed", maxSpeed);
-    fields("acceleration", acceleration);
-    fields("maxDistance", maxDistance);
+    fields("speed", speed, Engine::AtLeast(0));
+    fields("maxSpeed", maxSpeed, Engine::AtLeast(0));
+    fields("acceleration", acceleration, Engine::AtLeast(0));
+    fields("maxDistance", maxDistance, Engine::AtLeast(0));
     fields("hop", hop);
 }
 

@@ -46,8 +46,8 @@ void UnlockerZone::UnlockerZoneSaveData::Describe(Engine::RecordFields& fields) 
 }
 
 void UnlockerZone::Describe(Engine::Fields& fields) {
-    fields("totalKeysRequired", totalKeysRequired);
-    fields("keyPaymentInterval", keyPaymentInterval);
+    fields("totalKeysRequired", totalKeysRequired, Engine::AtLeast(0));
+    fields("keyPaymentInterval", keyPaymentInterval, Engine::AtLeast(0));
     fields("keyDisplayText", keyDisplayText);
     fields("secondObject", secondObject);
     fields("version1Object", version1Object);
@@ -56,8 +56,8 @@ void UnlockerZone::Describe(Engine::Fields& fields) {
     fields("movingTransform", movingTransform);
     fields("secondMovingTransform", secondMovingTransform);
     fields("targetZPosition", targetZPosition);
-    fields("animationDuration", animationDuration);
-    fields("levelRequired", levelRequired);
+    fields("animationDuration", animationDuration, Engine::AtLeast(0));
+    fields("levelRequired", levelRequired, Engine::AtLeast(0));
     fields("levelRequiredTMP", levelRequiredTMP);
     fields("isExitZone", isExitZone);
     fields("animationPayKeys", animationPayKeys);

@@ -48,8 +48,8 @@ void Zone::Describe(Engine::Fields& fields) {
     fields("unlockerZone", unlockerZone);
     fields("hostageZone", hostageZone);
     fields("bossZone", bossZone);
-    fields("initialCountdownDuration", initialCountdownDuration);
-    fields("countdownIncrement", countdownIncrement);
+    fields("initialCountdownDuration", initialCountdownDuration, Engine::AtLeast(0));
+    fields("countdownIncrement", countdownIncrement, Engine::AtLeast(0));
 }
 
 void Zone::OnCreate() {

@@ -24,7 +24,7 @@ void ZoneManager::Describe(Engine::Fields& fields) {
     fields("_interactChestMaster", _interactChestMaster);
     fields("_interactPetShop", _interactPetShop);
     fields("_interactGarage", _interactGarage);
-    fields("maxWorlds", maxWorlds);
+    fields("maxWorlds", maxWorlds, Engine::Above(0));
     fields.Check(maxWorlds >= 1, "at least one world");
 }
 

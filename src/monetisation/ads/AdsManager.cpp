@@ -30,7 +30,7 @@ bool MayRetry(const AdError* error) {
 
 void AdsManager::Describe(Engine::Fields& fields) {
     fields("bInitializeOnStart", bInitializeOnStart);
-    fields("CooldownBetweenInterstitials", CooldownBetweenInterstitials);
+    fields("CooldownBetweenInterstitials", CooldownBetweenInterstitials, Engine::AtLeast(0));
     fields("bUseTermsAndATT", bUseTermsAndATT);
     fields("bCanShowBanner", bCanShowBanner);
     fields("bIntersOn", bIntersOn);

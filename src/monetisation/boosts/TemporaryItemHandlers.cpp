@@ -42,8 +42,8 @@ void TemporaryItemHandler::OnTimerEnded() {
 
 void TemporaryPetHandler::Describe(Engine::Fields& fields) {
     TemporaryItemHandler::Describe(fields);
-    fields("temporaryPetIndex", temporaryPetIndex);
-    fields("petDuration", petDuration);
+    fields("temporaryPetIndex", temporaryPetIndex, Engine::AtLeast(0));
+    fields("petDuration", petDuration, Engine::AtLeast(0));
 }
 
 void TemporaryPetHandler::Initialise(PetShop& shop) {
@@ -62,7 +62,7 @@ void TemporaryPetHandler::End() {
 void TemporaryWeaponHandler::Describe(Engine::Fields& fields) {
     TemporaryItemHandler::Describe(fields);
     fields("temporaryWeaponData", temporaryWeaponData);
-    fields("weaponDuration", weaponDuration);
+    fields("weaponDuration", weaponDuration, Engine::AtLeast(0));
 }
 
 void TemporaryWeaponHandler::Initialise() {

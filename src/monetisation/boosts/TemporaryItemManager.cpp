@@ -9,7 +9,7 @@
 namespace Skyhaul {
 
 void TemporaryItemManager::Describe(Engine::Fields& fields) {
-    fields("summonInterval", summonInterval);
+    fields("summonInterval", summonInterval, Engine::AtLeast(0));
     fields("petHandler", petHandler);
     fields("weaponHandler", weaponHandler);
 }

@@ -35,7 +35,7 @@ struct RateUsSaveData {
 
 void RateUs::Describe(Engine::Fields& fields) {
     fields("storeAddress", storeAddress);
-    fields("_penaltyTimeInMinutes", _penaltyTimeInMinutes);
+    fields("_penaltyTimeInMinutes", _penaltyTimeInMinutes, Engine::AtLeast(0));
 }
 
 void RateUs::Initialise() {

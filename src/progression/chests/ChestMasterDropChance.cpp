@@ -61,8 +61,8 @@ void ChestMasterDropChanceSaveData::Describe(Engine::RecordFields& fields) {
 }
 
 void ChestMasterDropChance::Describe(Engine::Fields& fields) {
-    fields("_baseUpgradeCost", _baseUpgradeCost);
-    fields("_upgradeCostMultiplier", _upgradeCostMultiplier);
+    fields("_baseUpgradeCost", _baseUpgradeCost, Engine::AtLeast(0));
+    fields("_upgradeCostMultiplier", _upgradeCostMultiplier, Engine::AtLeast(0));
 }
 
 void ChestMasterDropChance::Initialise() {

@@ -50,8 +50,8 @@ std::optional<Item> Item::FromJson(std::string_view json) {
 void Item::Describe(Engine::Fields& fields) {
     fields("Type", Type);
     fields("Rarity", Rarity);
-    fields("Level", Level);
-    fields("SkinId", SkinId);
+    fields("Level", Level, Engine::AtLeast(0));
+    fields("SkinId", SkinId, Engine::AtLeast(0));
     fields("Exclusive", Exclusive);
     fields("Stats", Stats);
 }

@@ -35,11 +35,11 @@ void ItemStats::Add(const ItemStats& other) {
 }
 
 void ItemStats::Describe(Engine::Fields& fields) {
-    fields("Attack", Attack);
-    fields("Defense", Defense);
-    fields("Health", Health);
-    fields("Speed", Speed);
-    fields("Price", Price);
+    fields("Attack", Attack, Engine::AtLeast(0));
+    fields("Defense", Defense, Engine::AtLeast(0));
+    fields("Health", Health, Engine::AtLeast(0));
+    fields("Speed", Speed, Engine::AtLeast(0));
+    fields("Price", Price, Engine::AtLeast(0));
     TotalCombatPower = StandardPower(*this);
 }
 

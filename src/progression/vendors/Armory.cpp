@@ -32,13 +32,13 @@ struct ArmorySaveData {
 
 void Armory::Describe(Fields& fields) {
     fields("weaponUpgradeZero", weapon.zero);
-    fields("weaponUpgrades", weapon.steps);
+    fields("weaponUpgrades", weapon.steps, NotEmpty());
     fields("headdressUpgradeZero", headdress.zero);
-    fields("headdressUpgrades", headdress.steps);
+    fields("headdressUpgrades", headdress.steps, NotEmpty());
     fields("torsoUpgradeZero", torso.zero);
-    fields("torsoUpgrades", torso.steps);
+    fields("torsoUpgrades", torso.steps, NotEmpty());
     fields("bootsUpgradeZero", boots.zero);
-    fields("bootsUpgrades", boots.steps);
+    fields("bootsUpgrades", boots.steps, NotEmpty());
 }
 
 void Armory::Initialise() {

@@ -18,13 +18,13 @@ void WeaponUpgrade::ApplyUpgrade() const {
 
 void WeaponUpgrade::Describe(Fields& fields) {
     Upgrade::Describe(fields);
-    fields("power", power);
+    fields("power", power, AtLeast(0));
     fields("weaponData", weaponData);
 }
 
 void ProtectionUpgrade::Describe(Fields& fields) {
     Upgrade::Describe(fields);
-    fields("armor", armor);
+    fields("armor", armor, AtLeast(0));
     fields("meshModel", meshModel);
 }
 

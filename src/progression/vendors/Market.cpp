@@ -27,12 +27,12 @@ void MoneyCapacityUpgrade::ApplyUpgrade() const {
 
 void MoneyCapacityUpgrade::Describe(Fields& fields) {
     Upgrade::Describe(fields);
-    fields("maxSlots", maxSlots);
+    fields("maxSlots", maxSlots, AtLeast(0));
 }
 
 void Market::Describe(Fields& fields) {
     fields("moneyCapacityUpgradeZero", capacity.zero);
-    fields("moneyCapacityUpgrades", capacity.steps);
+    fields("moneyCapacityUpgrades", capacity.steps, NotEmpty());
     fields.Check(!capacity.steps.empty(), "at least one capacity step");
 }
 

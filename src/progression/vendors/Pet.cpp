@@ -8,12 +8,12 @@ namespace Skyhaul {
 
 void PetAttackSpeedUpgrade::Describe(Engine::Fields& fields) {
     Upgrade::Describe(fields);
-    fields("attackSpeedValue", attackSpeedValue);
+    fields("attackSpeedValue", attackSpeedValue, Engine::AtLeast(0));
 }
 
 void PetDamageUpgrade::Describe(Engine::Fields& fields) {
     Upgrade::Describe(fields);
-    fields("damageValue", damageValue);
+    fields("damageValue", damageValue, Engine::AtLeast(0));
 }
 
 void Pet::Describe(Engine::Fields& fields) {
@@ -21,9 +21,9 @@ void Pet::Describe(Engine::Fields& fields) {
     fields("prefabPet", prefab);
     fields("spritePet", picture);
     fields("petAttackSpeedUpgradeZero", attackSpeed.zero);
-    fields("petAttackSpeedUpgrades", attackSpeed.steps);
+    fields("petAttackSpeedUpgrades", attackSpeed.steps, Engine::NotEmpty());
     fields("petDamageUpgradeZero", damage.zero);
-    fields("petDamageUpgrades", damage.steps);
+    fields("petDamageUpgrades", damage.steps, Engine::NotEmpty());
     CatalogueEntry::Describe(fields);
 }
 

@@ -17,7 +17,7 @@ void Transport::Describe(Engine::Fields& fields) {
     fields("spriteTransport", picture);
     fields("spriteForButtonTransport", spriteForButtonTransport);
     fields("speedTransportUpgradeZero", speed.zero);
-    fields("speedTransportUpgrades", speed.steps);
+    fields("speedTransportUpgrades", speed.steps, Engine::NotEmpty());
     CatalogueEntry::Describe(fields);
 }
 

@@ -9,8 +9,7 @@ void Upgrade::UpgradeLevel(int level, int maxLevel) const {
 }
 
 void Upgrade::Describe(Engine::Fields& fields) {
-    fields("basePrice", basePrice);
-    fields.Check(basePrice >= 0, "a price of zero or more");
+    fields("basePrice", basePrice, Engine::AtLeast(0));
 }
 
 } // namespace Skyhaul

@@ -26,10 +26,10 @@ void CameraController::Describe(Engine::Fields& fields) {
     fields("cameraShiftEnabled", cameraShiftEnabled);
     fields("forwardX", forwardX);
     fields("forwardZ", forwardZ);
-    fields("forwardLerpMultiplier", forwardLerpMultiplier);
+    fields("forwardLerpMultiplier", forwardLerpMultiplier, Engine::AtLeast(0));
     fields("enemyShiftX", enemyShiftX);
     fields("enemyShiftZ", enemyShiftZ);
-    fields("enemyShiftLerpMultiplier", enemyShiftLerpMultiplier);
+    fields("enemyShiftLerpMultiplier", enemyShiftLerpMultiplier, Engine::AtLeast(0));
     fields("maxZPosition", maxZPosition);
     for (const VirtualCameraCase& entry : virtualCameras) {
         fields.Check(std::ranges::count(virtualCameras, entry.CameraType(), &VirtualCameraCase::CameraType) == 1,

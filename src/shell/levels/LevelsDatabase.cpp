@@ -11,7 +11,7 @@ void World::Describe(Engine::Fields& fields) {
 }
 
 void LevelsDatabase::Describe(Engine::Fields& fields) {
-    fields("worlds", worlds);
+    fields("worlds", worlds, Engine::NotEmpty());
     fields.Check(!worlds.empty(), "at least one world");
 }
 

@@ -11,8 +11,8 @@ void Read(const Value& value, Spread& spread) {
 }
 
 void ParticleSettings::Describe(Fields& fields) {
-    fields("delay", delay);
-    fields("duration", duration);
+    fields("delay", delay, AtLeast(0));
+    fields("duration", duration, AtLeast(0));
     fields("loop", loop);
     fields("burst", burst);
     fields("rate", rate);
@@ -22,15 +22,15 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("radius", radius);
     fields("angle", angle);
     fields("space", space);
-    fields("lifetime", lifetime);
+    fields("lifetime", lifetime, AtLeast(0));
     fields("speed", speed);
-    fields("size", size);
+    fields("size", size, AtLeast(0));
     fields("rotation", rotation);
     fields("spin", spin);
     fields("otherColor", otherColor);
     fields("drift", drift);
     fields("gravity", gravity);
-    fields("drag", drag);
+    fields("drag", drag, AtLeast(0));
     fields("orbit", orbit);
     fields("sizeOverLife", sizeOverLife);
     fields("alphaOverLife", alphaOverLife);

@@ -13,7 +13,7 @@ constexpr std::size_t MostPoints = 64;
 
 void TrailRenderer::Describe(Fields& fields) {
     Ribbon::Describe(fields);
-    fields("time", time);
+    fields("time", time, AtLeast(0));
     fields("emitting", emitting);
 }
 

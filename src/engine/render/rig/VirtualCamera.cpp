@@ -18,9 +18,9 @@ struct EnabledCameras {
 } // namespace
 
 void NoiseChannel::Describe(Fields& fields) {
-    fields("amplitudeGain", amplitudeGain);
-    fields("amplitude", amplitude);
-    fields("frequency", frequency);
+    fields("amplitudeGain", amplitudeGain, AtLeast(0));
+    fields("amplitude", amplitude, AtLeast(0));
+    fields("frequency", frequency, AtLeast(0));
 }
 
 Vec2 NoiseChannel::OffsetAt(double seconds) const {
@@ -38,9 +38,9 @@ void VirtualCamera::Describe(Fields& fields) {
     fields("takesTargetPose", takesTargetPose);
     fields("offset", offset);
     fields("lookOffset", lookOffset);
-    fields("damping", damping);
-    fields("fieldOfView", fieldOfView);
-    fields("blendTime", blendTime);
+    fields("damping", damping, AtLeast(0));
+    fields("fieldOfView", fieldOfView, Between(1, 179));
+    fields("blendTime", blendTime, AtLeast(0));
     fields("noise", noise);
 }
 

@@ -18,8 +18,8 @@ void Boss<Kind>::Describe(Fields& fields) {
     fields("healthbarBehaviour", healthbarBehaviour);
     fields("healthBarOffset", healthBarOffset);
     fields("auraParticle", auraParticle);
-    fields("regenInterval", regenInterval);
-    fields("regenPercentage", regenPercentage);
+    fields("regenInterval", regenInterval, Above(0));
+    fields("regenPercentage", regenPercentage, Share);
 }
 
 template <class Kind>

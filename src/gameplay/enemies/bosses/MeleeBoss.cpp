@@ -27,11 +27,11 @@ void MeleeBoss::Describe(Fields& fields) {
     fields("tornadoParticle", tornadoParticle);
     fields("audioSource", audioSource);
     fields("spinningSound", spinningSound);
-    fields("spinDamageInterval", spinDamageInterval);
-    fields("spinDuration", spinDuration);
-    fields("spinSpeedMultiplier", spinSpeedMultiplier);
-    fields("spinDamageMultiplier", spinDamageMultiplier);
-    fields("spinTriggerHealthPercentage", spinTriggerHealthPercentage);
+    fields("spinDamageInterval", spinDamageInterval, Above(0));
+    fields("spinDuration", spinDuration, AtLeast(0));
+    fields("spinSpeedMultiplier", spinSpeedMultiplier, AtLeast(0));
+    fields("spinDamageMultiplier", spinDamageMultiplier, AtLeast(0));
+    fields("spinTriggerHealthPercentage", spinTriggerHealthPercentage, Share);
 }
 
 void MeleeBoss::InitialiseBoss() {

@@ -24,14 +24,14 @@ constexpr float FacingCosine = 0.99f; ///< About 8 degrees.
 
 void RangeBoss::Describe(Fields& fields) {
     Boss::Describe(fields);
-    fields("numberOfBullets", numberOfBullets);
+    fields("numberOfBullets", numberOfBullets, AtLeast(0));
     fields.Check(numberOfBullets >= 2, "a fan of at least two bullets");
-    fields("spreadAngle", spreadAngle);
-    fields("bulletDelay", bulletDelay);
-    fields("rocketDelay", rocketDelay);
-    fields("maxSpreadAngle", maxSpreadAngle);
-    fields("rocketInPool", rocketInPool);
-    fields("rocketLauncherTriggerHealthPercentage", rocketLauncherTriggerHealthPercentage);
+    fields("spreadAngle", spreadAngle, AtLeast(0));
+    fields("bulletDelay", bulletDelay, AtLeast(0));
+    fields("rocketDelay", rocketDelay, AtLeast(0));
+    fields("maxSpreadAngle", maxSpreadAngle, AtLeast(0));
+    fields("rocketInPool", rocketInPool, AtLeast(0));
+    fields("rocketLauncherTriggerHealthPercentage", rocketLauncherTriggerHealthPercentage, Share);
     fields("rocketShootPoint", rocketShootPoint);
     fields("rocketPrefab", rocketPrefab);
     fields("rocketFireParticle", rocketFireParticle);

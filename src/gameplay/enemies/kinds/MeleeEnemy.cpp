@@ -19,7 +19,7 @@ constexpr int HitAnimationCount = 2;
 
 void MeleeEnemy::Describe(Fields& fields) {
     BaseEnemyBehaviour::Describe(fields);
-    fields("hitRadius", hitRadius);
+    fields("hitRadius", hitRadius, AtLeast(0));
 }
 
 void MeleeEnemy::AttackPlayerBehaviour() {

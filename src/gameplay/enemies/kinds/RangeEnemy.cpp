@@ -22,9 +22,9 @@ constexpr float BulletRange = 20.0f; ///< Metres.
 void RangeEnemy::Describe(Fields& fields) {
     BaseEnemyBehaviour::Describe(fields);
     fields("bulletPrefab", bulletPrefab);
-    fields("bulletSpeed", bulletSpeed);
-    fields("hitCooldown", hitCooldown);
-    fields("bulletInPool", bulletInPool);
+    fields("bulletSpeed", bulletSpeed, AtLeast(0));
+    fields("hitCooldown", hitCooldown, AtLeast(0));
+    fields("bulletInPool", bulletInPool, AtLeast(0));
     fields("shootPoint", shootPoint);
     fields("gunFireParticle", gunFireParticle);
 }

@@ -16,8 +16,8 @@ constexpr int ANIMATOR_SHOOTING_HASH = HashOf("Shooting"); ///< The reload plays
 
 void RiffleEnemy::Describe(Fields& fields) {
     RangeEnemy::Describe(fields);
-    fields("bulletsInBurst", bulletsInBurst);
-    fields("bulletInterval", bulletInterval);
+    fields("bulletsInBurst", bulletsInBurst, AtLeast(0));
+    fields("bulletInterval", bulletInterval, AtLeast(0));
 }
 
 void RiffleEnemy::SetAiming(bool value) {

@@ -10,8 +10,8 @@ using namespace Engine;
 
 void ShotgunerEnemy::Describe(Fields& fields) {
     RangeEnemy::Describe(fields);
-    fields("bulletsCount", bulletsCount);
-    fields("spreadAngle", spreadAngle);
+    fields("bulletsCount", bulletsCount, AtLeast(0));
+    fields("spreadAngle", spreadAngle, AtLeast(0));
 }
 
 void ShotgunerEnemy::AttackPlayer() {

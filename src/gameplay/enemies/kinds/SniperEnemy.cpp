@@ -17,8 +17,8 @@ void SniperEnemy::Describe(Fields& fields) {
     fields("alertColor", alertColor);
     fields("redColor", redColor);
     fields("targetLayerMask", targetLayerMask);
-    fields("widthLaser", widthLaser);
-    fields("maxDistanceLaser", maxDistanceLaser);
+    fields("widthLaser", widthLaser, AtLeast(0));
+    fields("maxDistanceLaser", maxDistanceLaser, AtLeast(0));
 }
 
 void SniperEnemy::SetAiming(bool value) {

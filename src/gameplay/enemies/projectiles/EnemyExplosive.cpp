@@ -21,7 +21,7 @@ constexpr int explosionDecalParticleHash = HashOf("Bomber Explosion Decal");
 
 void EnemyExplosive::Describe(Fields& fields) {
     fields("sphereRenderer", sphereRenderer);
-    fields("explosionRadius", explosionRadius);
+    fields("explosionRadius", explosionRadius, AtLeast(0));
     fields("startColor", startColor);
     fields("endColor", endColor);
     fields("easing", easing);

@@ -20,7 +20,7 @@ void GrenadeBehaviour::Describe(Fields& fields) {
     EnemyExplosive::Describe(fields);
     fields("angle", angle);
     fields.Check(angle > 0.0f && angle < 90.0f, "an angle between 0 and 90");
-    fields("gravity", gravity);
+    fields("gravity", gravity, Above(0));
     fields("angularVelocityDuo", angularVelocityDuo);
     fields("rigidbody", rigidbody);
 }

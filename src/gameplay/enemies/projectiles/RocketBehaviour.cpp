@@ -22,8 +22,8 @@ Vec3 PointOnArc(const Vec3& start, const Vec3& end, float height, float share) {
 
 void RocketBehaviour::Describe(Fields& fields) {
     EnemyExplosive::Describe(fields);
-    fields("speed", speed);
-    fields("arcHeight", arcHeight);
+    fields("speed", speed, Above(0));
+    fields("arcHeight", arcHeight, AtLeast(0));
     fields("rotator", rotator);
     fields("radiusParticle", radiusParticle);
     fields("engineParticle", engineParticle);

@@ -19,8 +19,8 @@ constexpr float ChainedDamageShare = 0.3f;
 void TeslaBulletBehaviour::Describe(Fields& fields) {
     LaserBulletBehaviour::Describe(fields);
     fields("enemyLayerMask", enemyLayerMask);
-    fields("detectionRadius", detectionRadius);
-    fields("maxSearchCollidersInRadius", maxSearchCollidersInRadius);
+    fields("detectionRadius", detectionRadius, AtLeast(0));
+    fields("maxSearchCollidersInRadius", maxSearchCollidersInRadius, AtLeast(0));
     fields.Check(maxSearchCollidersInRadius > 0, "a maxSearchCollidersInRadius above 0");
 }
 

@@ -15,7 +15,7 @@ void CurrentGearUI::Describe(Engine::Fields& fields) {
     fields("_rootAnimation", _rootAnimation);
     fields("equipButton", equipButton);
     fields("dropButton", dropButton);
-    fields("_durationAnimation", _durationAnimation);
+    fields("_durationAnimation", _durationAnimation, Engine::AtLeast(0));
 }
 
 void CurrentGearUI::Initialise() {
