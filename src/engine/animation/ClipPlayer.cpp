@@ -9,8 +9,7 @@ namespace Engine {
 void ClipPlayer::Describe(Fields& fields) {
     fields("clip", clip);
     fields("playOnEnable", playOnEnable);
-    fields("speed", speed);
-    fields.Check(speed >= 0.0f, "a speed of no less than 0");
+    fields("speed", speed, AtLeast(0));
 }
 
 void ClipPlayer::Play() {

@@ -36,10 +36,9 @@ void NavMeshSurface::BuildNavMesh() {
 
 void NavMeshSurface::Describe(Fields& fields) {
     fields("layerMask", layerMask);
-    fields("voxelSize", settings.voxelSize);
-    fields("minRegionArea", settings.minRegionArea);
+    fields("voxelSize", settings.voxelSize, Above(0));
+    fields("minRegionArea", settings.minRegionArea, AtLeast(0));
     fields("navMeshData", navMeshData);
-    fields.Check(settings.voxelSize > 0.0f, "a voxelSize above 0");
 }
 
 void NavMeshSurface::OnEnable() {

@@ -10,12 +10,12 @@ void CharacterJoint::Describe(Fields& fields) {
     fields("axis", axis);
     fields("swingAxis", swingAxis);
     fields("twistLimits", twistLimits);
-    fields("swing1Limit", swing1Limit);
-    fields("swing2Limit", swing2Limit);
+    fields("swing1Limit", swing1Limit, Between(0, 180));
+    fields("swing2Limit", swing2Limit, Between(0, 180));
     fields("enableProjection", enableProjection);
     fields("enablePreprocessing", enablePreprocessing);
-    fields("projectionDistance", projectionDistance);
-    fields("projectionAngle", projectionAngle);
+    fields("projectionDistance", projectionDistance, AtLeast(0));
+    fields("projectionAngle", projectionAngle, Between(0, 180));
     fields.Check(Normalized(glm::cross(axis, swingAxis)) != Zero, "an axis and a swingAxis that cross");
 }
 

@@ -79,7 +79,7 @@ void SphereCollider::SetRadius(float value) {
 
 void SphereCollider::Describe(Fields& fields) {
     ConvexCollider::Describe(fields);
-    fields("radius", radius);
+    fields("radius", radius, Above(0));
 }
 
 Shape SphereCollider::MakeShape() const {
@@ -88,10 +88,9 @@ Shape SphereCollider::MakeShape() const {
 
 void CapsuleCollider::Describe(Fields& fields) {
     ConvexCollider::Describe(fields);
-    fields("radius", radius);
+    fields("radius", radius, Above(0));
     fields("height", height, AtLeast(0));
     fields("direction", direction);
-    fields.Check(radius > 0.0f, "a radius above 0");
 }
 
 Shape CapsuleCollider::MakeShape() const {

@@ -60,7 +60,7 @@ void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radiu
 }
 
 void Rigidbody::Describe(Fields& fields) {
-    fields("mass", mass);
+    fields("mass", mass, AtLeast(LeastMass));
     fields("drag", drag, AtLeast(0));
     fields("angularDrag", angularDrag, AtLeast(0));
     fields("maxAngularVelocity", maxAngularVelocity, AtLeast(0));
@@ -72,7 +72,6 @@ void Rigidbody::Describe(Fields& fields) {
     fields("constraints", constraints);
     fields("solverIterations", solverIterations, Above(0));
     fields("solverVelocityIterations", solverVelocityIterations, Above(0));
-    fields.Check(mass >= LeastMass, "a mass of a gram or more");
 }
 
 void Rigidbody::OnEnable() {

@@ -20,7 +20,7 @@ void Button::Describe(Fields& fields) {
     fields("pressedSprite", pressedSprite);
     fields("disabledSprite", disabledSprite);
     fields("disabledTint", disabledTint);
-    fields("pressedScale", pressedScale);
+    fields("pressedScale", pressedScale, AtLeast(0));
 }
 
 Image* Button::GetImage() const {

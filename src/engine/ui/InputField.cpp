@@ -24,8 +24,7 @@ void InputField::Describe(Fields& fields) {
     TouchArea::Describe(fields);
     fields("label", label);
     fields("text", text);
-    fields("maxLength", maxLength);
-    fields.Check(maxLength > 0, "a maxLength above 0");
+    fields("maxLength", maxLength, Above(0));
 }
 
 void InputField::SetText(std::string_view value) {

@@ -28,10 +28,9 @@ void Joystick::Describe(Fields& fields) {
     TouchArea::Describe(fields);
     fields("base", base);
     fields("knob", knob);
-    fields("radius", radius);
+    fields("radius", radius, Above(0));
     fields("horizontalAxis", horizontalAxis);
     fields("verticalAxis", verticalAxis);
-    fields.Check(radius > 0.0f, "a radius above 0");
 }
 
 void Joystick::OnPress(Vec2 screenPoint) {

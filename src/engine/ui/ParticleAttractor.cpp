@@ -8,8 +8,7 @@ namespace Engine {
 
 void ParticleAttractor::Describe(Fields& fields) {
     fields("particles", particles);
-    fields("freeFlight", freeFlight);
-    fields.Check(freeFlight >= 0.0f && freeFlight < 1.0f, "a freeFlight from 0 up to 1");
+    fields("freeFlight", freeFlight, Range{.lowest = 0.0, .highest = 1.0, .highestIncluded = false});
 }
 
 /// Runs before the system ages its particles, and so sees each one in the frame that would be its last.

@@ -21,9 +21,8 @@ void UpgradeUI::Describe(Fields& fields) {
     fields("slider", slider);
     fields("priceTMP", priceTMP);
     fields("button", button);
-    fields("blockSize", blockSize);
+    fields("blockSize", blockSize, Above(0));
     fields("rewardButtonState", rewardButtonState);
-    fields.Check(blockSize > 0, "a positive block size");
 }
 
 void UpgradeUI::Initialise(int level, int stepCount, int nextPrice, Orvelle::SimpleCallback purchase,

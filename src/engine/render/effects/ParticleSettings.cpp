@@ -14,13 +14,13 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("delay", delay, AtLeast(0));
     fields("duration", duration, AtLeast(0));
     fields("loop", loop);
-    fields("burst", burst);
-    fields("rate", rate);
-    fields("rateOverDistance", rateOverDistance);
-    fields("maxCount", maxCount);
+    fields("burst", burst, AtLeast(0));
+    fields("rate", rate, AtLeast(0));
+    fields("rateOverDistance", rateOverDistance, AtLeast(0));
+    fields("maxCount", maxCount, AtLeast(0));
     fields("shape", shape);
-    fields("radius", radius);
-    fields("angle", angle);
+    fields("radius", radius, AtLeast(0));
+    fields("angle", angle, Between(0, 180));
     fields("space", space);
     fields("lifetime", lifetime, AtLeast(0));
     fields("speed", speed);
@@ -36,13 +36,12 @@ void ParticleSettings::Describe(Fields& fields) {
     fields("alphaOverLife", alphaOverLife);
     fields("colorOverLife", colorOverLife);
     fields("facing", facing);
-    fields("aspect", aspect);
-    fields("stretch", stretch);
+    fields("aspect", aspect, Above(0));
+    fields("stretch", stretch, AtLeast(0));
     fields("pivot", pivot);
     fields("nearer", nearer);
     fields("height", height);
     look.Describe(fields);
-    fields.Check(maxCount >= 0 && burst >= 0 && rate >= 0.0f && rateOverDistance >= 0.0f, "no negative count or rate");
 }
 
 } // namespace Engine
