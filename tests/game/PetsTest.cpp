@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 using namespace Skyhaul;
@@ -43,6 +46,31 @@ TEST_P(EachPet, FollowsFightsAndReturns) {
     PlaceHero({0.0f, 0.0f, 17.0f});
     EXPECT_TRUE(RunUntil([] { return Gap() < 1.5f; }, 0.1f)) << "Left far behind, it is put beside the hero.";
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_P(EachPet, NeverStandsInsideTheHero) {
+    const auto flatGap = [] {
+        return Engine::Length(Engine::Flat(Companion().GetTransform().Position() - HeroPosition()));
+    };
+    float closest = std::numeric_limits<float>::max();
+    const auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            closest = std::min(closest, flatGap());
+        }
+    };
+    Run(1.5f);
+    for (int pass = 0; pass < 4; ++pass) { // Straight at it as it waits, and on through where it stood.
+        Steer(Engine::Normalized(Engine::Flat(Companion().GetTransform().Position() - HeroPosition())));
+        watch(40);
+        LetGo();
+        watch(60);
+    }
+    PlaceHero(HeroPosition() + Engine::Forward * 17.0f); // Left behind, it is put beside him.
+    watch(60);
+    Dummy(0.0f, 20.0f); // And it runs to a fight ahead of him.
+    watch(120);
+    EXPECT_GT(closest, 0.85f) << "their bodies, 0.5 and 0.35 m across, overlap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pets, EachPet, testing::Range(0, 5));

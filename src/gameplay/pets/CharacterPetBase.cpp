@@ -10,6 +10,8 @@
 #include "gameplay/pets/PetEnemyDetector.h"
 #include "progression/vendors/Pet.h"
 
+#include <algorithm>
+
 namespace Skyhaul {
 
 using namespace Engine;
@@ -23,6 +25,14 @@ constexpr float StandingSpeed = 0.1f; ///< Metres a second.
 // How much faster it runs, and moves its legs, while it hurries back.
 constexpr float HurrySpeedFactor = 2.5f;
 constexpr float HurryAnimationSpeed = 1.75f;
+
+/// Away from the hero, but never down the screen, where it would stand between him and the camera: from in front of him
+/// it steps aside.
+Vec3 WayOut(const Vec3& offset) {
+    const Vec3 outward(offset.x, 0.0f, std::max(offset.z, 0.0f));
+    if (SqrLength(outward) > 1e-6f) return Normalized(outward);
+    return offset.x < 0.0f ? -Right : Right;
+}
 
 } // namespace
 
@@ -40,6 +50,7 @@ void CharacterPetBase::Describe(Fields& fields) {
     fields("animationCallback", animationCallback);
     fields("returnDistanceTolerance", returnDistanceTolerance, AtLeast(0));
     fields("stopDistance", stopDistance, AtLeast(0));
+    fields("playerRoom", playerRoom, AtLeast(0));
 }
 
 void CharacterPetBase::Initialise(const Pet& record) {
@@ -68,7 +79,22 @@ void CharacterPetBase::CustomUpdate() {
     case PetState::Attack: HandleAttackState(); break;
     case PetState::ReturnToPlayer: HandleReturnToPlayerState(); break;
     }
+    MakeRoomForPlayer();
     enemyDetector->CustomUpdate();
+}
+
+/// However it came to be there, by his walking into it or by its own way to a fight, it never stands in the hero.
+void CharacterPetBase::MakeRoomForPlayer() {
+    Transform& own = GetTransform();
+    const Vec3 offset = Flat(own.Position() - playerTransform->Position());
+    const float gap = Length(offset);
+    const bool inTheWay = gap < playerRoom;
+    const bool idle = currentState == PetState::Idle;
+    if (idle) animator->SetBool(RunFlag, inTheWay);
+    if (!inTheWay) return;
+    const Vec3 out = WayOut(offset);
+    own.SetPosition(own.Position() + out * std::min(playerRoom - gap, normalSpeed * Time::Delta()));
+    if (idle) RotateTowardsTarget(own, own.Position() + out);
 }
 
 void CharacterPetBase::HandleIdleState() {

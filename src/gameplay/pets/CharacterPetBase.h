@@ -59,6 +59,7 @@ protected:
 private:
     float DistanceToPlayer() const;
     void RunTo(const Engine::Vec3& destination);
+    void MakeRoomForPlayer();
 
     Engine::Ref<Engine::Animator> animator;
     // Metres from the hero.
@@ -68,6 +69,7 @@ private:
     float teleportDistance = 15.0f; ///< Beyond this it is put behind him.
     float returnDistanceTolerance = 0.5f;
     float stopDistance = 1.0f;
+    float playerRoom = 1.1f;             ///< It keeps this far from his middle, out of his way and out of his body.
     float attackRange = 3.0f;            ///< Metres from the target.
     float minAttackAngle = 5.0f;         ///< Degrees by which it may face past the target.
     float rotationSpeedToTarget = 14.0f; ///< Share of the remaining turn made each second.
