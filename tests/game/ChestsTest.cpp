@@ -76,6 +76,41 @@ TEST(Chests, AskBeforeTheBetterItemIsLostAndPayForWhatIsBroken) {
     }
 }
 
+TEST(Chests, OfferThePaidItemAgainWhenTheGameClosedBeforeItWasSettled) {
+    const struct {
+        bool atTheComparison;
+        int wornAttack;
+        std::string button;
+        bool equips;
+    } cases[] = {{false, 0, "EquipButton", true}, {true, 900, "DropButton", false}};
+    for (const auto& [atTheComparison, wornAttack, button, equips] : cases) {
+        SCOPED_TRACE(button);
+        GearStage game({.keys = 1});
+        game.WearFullSet(wornAttack, 20);
+        game.VisitChestMaster();
+        ASSERT_TRUE(game.Tap("ChestButton"));
+        if (atTheComparison) game.AwaitPopup("CurrentGearPanel");
+        const Item rolled = game.Opener().LastGeneratedItem();
+        game.Restart();
+
+        game.VisitChestMaster();
+        game.AwaitPopup("CurrentGearPanel");
+        EXPECT_EQ(game.Opener().LastGeneratedItem(), rolled);
+        ASSERT_TRUE(game.Tap(button));
+        game.Run(CoinFlightSeconds);
+        EXPECT_EQ(game.Gear().GetItem(rolled.Type) == rolled, equips);
+        EXPECT_EQ(game.Coins(), equips ? 20 : rolled.Stats.Price);
+        EXPECT_EQ(game.Keys(), 0);
+
+        game.Restart();
+        game.VisitChestMaster();
+        game.Run(3.0f);
+        EXPECT_FALSE(game.TryFind("CurrentGearPanel")) << "an item is settled once";
+        EXPECT_EQ(game.Coins(), equips ? 20 : rolled.Stats.Price);
+        EXPECT_EQ(game.log.Problems(), "");
+    }
+}
+
 TEST(Chests, PayForTheUpgradeWithTheCoinsOfABreakAsTheyArrive) {
     GearStage game({.coins = 30, .keys = 1});
     game.WearFullSet(900);

@@ -77,8 +77,10 @@ bool ChestMaster::CanAffordChest() {
 bool ChestMaster::OnClickChestButton() {
     const bool success = CanAffordChest();
     if (success) {
-        CurrenciesController::Instance()->Subtract(CurrencyType::Key, ChestCost());
+        const int cost = ChestCost();
+        CurrenciesController::Instance()->Subtract(CurrencyType::Key, cost);
         chestOpener->GenerateItemWithAnimation();
+        if (cost > 0) chestOpener->KeepUntilSettled(); // The lesson's free chests need not be.
         IncrementTotalChestOpenedStats();
     }
     Orvelle::AudioController::PlayClick();

@@ -1,6 +1,7 @@
 #include "progression/chests/ChestOpener.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/AudioController.h"
 #include "progression/chests/ChestMaster.h"
@@ -11,9 +12,12 @@
 #include "progression/panels/gear/CurrentGearUI.h"
 #include "progression/panels/gear/GearUIObtained.h"
 #include "shell/popups/UIFactory.h"
+#include "shell/save/SaveController.h"
 
 namespace Skyhaul {
 namespace {
+
+constexpr std::string_view UnsettledKey = "ChestMaster.Unsettled.Item"; ///< The item as JSON; empty when there is none.
 
 void ShowOverOtherPopups(PopupsName name, const UIFactory::PopupInitialiser& fill) {
     UIFactory::Instance()->CreatePopup(name, CanvasParentName::DEFAULT, fill, true, true);
@@ -39,6 +43,7 @@ void ChestOpener::Initialise(Inventory& inventory, ChestMaster& chestMaster, Eng
     _chestMasterDropChance->Initialise();
     HideLootBox();
     _lootBoxAnimation->OnEnded.Add(this, &ChestOpener::OnLootBoxAnimationOnEnded);
+    LoadUnsettled();
 }
 
 void ChestOpener::GenerateItemWithAnimation() {
@@ -46,6 +51,28 @@ void ChestOpener::GenerateItemWithAnimation() {
                              ? _chestMaster->GenerateRandom(*_inventory, 0)
                              : _chestMaster->GenerateRandom(*_inventory, static_cast<Rarity>(_cheatRarity), 0);
     _lootBoxAnimation->Show(_lastGeneratedItem.Rarity);
+}
+
+void ChestOpener::KeepUntilSettled() {
+    unsettled = true;
+    SaveController::Instance()->SaveData(UnsettledKey, _lastGeneratedItem.ToJson());
+}
+
+void ChestOpener::ReopenUnsettled() {
+    _lootBoxAnimation->Show(_lastGeneratedItem.Rarity);
+}
+
+void ChestOpener::LoadUnsettled() {
+    const std::string json = SaveController::Instance()->LoadData(UnsettledKey, std::string());
+    if (json.empty()) return;
+    const auto item = Item::FromJson(json);
+    if (!item || item->IsEmpty()) return Engine::Log::Warning("A chest's unsettled item is not sound, and is lost.");
+    _lastGeneratedItem = *item;
+    unsettled = true;
+}
+
+void ChestOpener::Settle() {
+    if (std::exchange(unsettled, false)) SaveController::Instance()->SaveData(UnsettledKey, std::string());
 }
 
 void ChestOpener::CreateCurrentGearPopup() {
@@ -88,6 +115,7 @@ void ChestOpener::Equip() {
     if (!_currentGearUI) return; // Another finger has settled it while the question stood.
     _chestMaster->BreakItem(WornItem(), _currentGearUI->Current().GetCenter());
     _inventory->EquipItem(_lastGeneratedItem);
+    Settle();
     _currentGearUI->DestroyPopup();
 }
 
@@ -109,6 +137,7 @@ void ChestOpener::ShowBreakConfirmation() {
 void ChestOpener::Drop() {
     if (!_currentGearUI) return;
     _chestMaster->BreakItem(_lastGeneratedItem, _currentGearUI->Obtained().GetCenter());
+    Settle();
     _currentGearUI->DestroyPopup();
 }
 

@@ -21,6 +21,11 @@ public:
     void Initialise(Inventory& inventory, ChestMaster& chestMaster, Engine::Asset<ItemAssets> itemAssets);
 
     void GenerateItemWithAnimation();
+    /// Stores the item until it is equipped or broken, so that a paid chest is never lost to the game closing.
+    void KeepUntilSettled();
+    bool HasUnsettledItem() const { return unsettled; }
+    /// Opens the chest of the unsettled item again.
+    void ReopenUnsettled();
     void CreateCurrentGearPopup();
     void HideLootBox();
     void SetCheatRarity(CheatRarity rarity) { _cheatRarity = rarity; }
@@ -47,6 +52,8 @@ private:
     void FillComparison(IPopup& popup);
     void OnComparisonClosed(IPopup& popup);
     const Item& WornItem() const;
+    void LoadUnsettled();
+    void Settle();
 
     Engine::Ref<ChestMasterDropChance> _chestMasterDropChance;
     Engine::Ref<Skyhaul::LootBoxAnimation> _lootBoxAnimation;
@@ -57,6 +64,7 @@ private:
     Engine::Ref<Skyhaul::CurrentGearUI> _currentGearUI;
     CheatRarity _cheatRarity = CheatRarity::Default;
     Item _lastGeneratedItem;
+    bool unsettled = false; ///< The item is paid for and stored, and waits to be equipped or broken.
 };
 
 } // namespace Skyhaul

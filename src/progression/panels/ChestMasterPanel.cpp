@@ -47,6 +47,10 @@ void ChestMasterPanel::Activate() {
     UpdateChestInteractable();
     _chestMaster->PlayerInteract();
     if (!IsLearnt(TrainingType::ARMORY_UPGRADE)) ResumeLesson();
+    if (_chestMaster->ChestOpener().HasUnsettledItem()) {
+        _chestMaster->ChestOpener().ReopenUnsettled();
+        AwaitOpening();
+    }
 }
 
 void ChestMasterPanel::UpdateLevelUI() {
@@ -63,7 +67,10 @@ void ChestMasterPanel::UpdateChestInteractable() {
 }
 
 void ChestMasterPanel::OnClickedChest() {
-    if (!_chestMaster->OnClickChestButton()) return;
+    if (_chestMaster->OnClickChestButton()) AwaitOpening();
+}
+
+void ChestMasterPanel::AwaitOpening() {
     ToggleButtons(false);
     opening = true;
     _chestMaster->ChestOpener().LootBoxAnimation().OnEnded.Add(this, &ChestMasterPanel::OnLootBoxAnimationOnEnded);

@@ -36,6 +36,7 @@ private:
     void UpdateChestPrice();
     void UpdateChestInteractable();
     void OnClickedChest();
+    void AwaitOpening();
     void OnLootBoxAnimationOnEnded();
     void OnCurrencyChanged(CurrencyType type, int amount);
 
