@@ -10,7 +10,7 @@ from .heads import INK, TAN, cap, lock, on_head, oval, wrap
 RED = ("C01840", "FF4A58")
 PURPLE = ("6428B8", "A45CF4")
 YELLOW = ("E89A10", "FFDC38")
-PINK = ("C01C80", "FF5CB4")
+PINK = ("8C0E58", "D0287E")  # Deep enough to stand off the candy world's pink ground.
 SEA_GREEN = ("0A6870", "18B0A0")
 AZURE = ("1838C0", "3C84FF")
 ICE = ("98A8E0", "F8FCFF")
@@ -156,7 +156,7 @@ def sniper(mesh, build):
 
 
 def warlord(mesh, build):
-    hide = ("C03838", "F87458")
+    hide = ("7A1020", "B82434")  # Deep, so that under the flash of a hit it still reads red and not white.
     with on_head(mesh, build):
         heads.skull(mesh, hide, ears=False)
         for _ in mesh.mirrored():

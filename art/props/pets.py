@@ -153,12 +153,12 @@ def dragon():
     return clips.animate(pet.finish("Head", (0, -0.45, 0.14)), clips.flying(3, 4), clips.flying(2, 28), clips.spit, 0.7)
 
 
-def drone():
+def drone(shell=WHITE):
     """The game turns the propellers and the gun, so no clip touches them."""
     pet = Pet("Drone", (0, 0, 1.5))
     m = pet.mesh
     with m.placed((0, 0, 1.5)):
-        m.ball((0, 0, 0), (0.33, 0.34, 0.27), WHITE, 12, 6, squareness=0.25)
+        m.ball((0, 0, 0), (0.33, 0.34, 0.27), shell, 12, 6, squareness=0.25)
         m.ball((0, 0.04, 0.17), (0.15, 0.29, 0.125), ORANGE)
         m.tube([(0, 0.16, 0.24), (0, 0.22, 0.46)], 0.018, DARK, 4)
         m.ball((0, 0.22, 0.48), 0.05, CYAN, 6, 4)

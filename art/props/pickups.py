@@ -94,7 +94,8 @@ def tesla_cell():
 
 
 def drone_token():
-    return Mesh("DroneToken").merge(drone().meshes()[0], (0, 0, -1.2), scale=0.8)
+    """Blue, where the pet is white: lying on snow, a white one would vanish."""
+    return Mesh("DroneToken").merge(drone(BLUE).meshes()[0], (0, 0, -1.2), scale=0.8)
 
 
 def dropped(thing, height=0.8, size=1.15, sway=24):

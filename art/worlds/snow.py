@@ -142,7 +142,7 @@ THEME = Theme(
     turf=("C8DCF8", "E8F2FC"), patch="FFFFFF", shade="88A8E8",
     lip=("FFFFFF", "F4FAFF", "D0E4FC", "98B8F0"),
     path=("B09CB8", "DCC4B8"),
-    paving=("78B8F0", "B8E4FC"),
+    paving=("6870B0", "98A0D8"),  # Slate, so that what lies or fights on it stands off it.
     cliffs=(("4890E0", "A0E4FC"), ("3850B0", "60B0F0")),
     water=("183C90", "38A8E0"),
     cover={"stack": common.crate_stack, "boulder": capped_boulder,
