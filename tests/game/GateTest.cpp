@@ -116,7 +116,7 @@ TEST(TheExit, OpensWhenTheBossDiesAndStaysOpenOverARestart) {
     EXPECT_FALSE(game.Gate(game.BossZone).IsUnlocking());
     game.Clear(game.BossZone);
     EXPECT_TRUE(game.Gate(game.BossZone).IsUnlocking());
-    EXPECT_EQ(game.TextOf(game.Zone(game.BossZone), "Countdown"), "");
+    EXPECT_EQ(game.TextOf(game.Zone(game.BossZone), "Countdown/Label"), "");
 
     game.Restart();
     EXPECT_TRUE(LevelController::BossIsDead());

@@ -26,10 +26,10 @@ TEST(Zones, GoThroughTheirWholeCycle) {
     ASSERT_TRUE(game.WalkTo(game.PlaceOf(*zone.GetAllAliveEnemies().front()), 2.0f));
     EXPECT_TRUE(zone.IsPlayerInZone());
     EXPECT_EQ(zone.CalculateTotalMoneyInZone(), 0);
-    EXPECT_EQ(game.TextOf(zone, "Countdown"), "");
+    EXPECT_EQ(game.TextOf(zone, "Countdown/Label"), "");
 
     game.Clear(0);
-    EXPECT_TRUE(game.TryFind("Zone0/Countdown"));
+    EXPECT_TRUE(game.TryFind("Zone0/Countdown/Label"));
     const std::vector<MoneyPack*> packs = zone.GetAllUnlockMoneyPacks();
     const int money = zone.CalculateTotalMoneyInZone();
 
@@ -50,7 +50,7 @@ TEST(Zones, GoThroughTheirWholeCycle) {
     EXPECT_EQ(zone.GetAllAliveEnemies().size(), guards);
     EXPECT_EQ(packs[0]->Status(), Status::Unlocked);
     EXPECT_EQ(packs[1]->Status(), Status::Locked);
-    EXPECT_EQ(game.TextOf(zone, "Countdown"), "");
+    EXPECT_EQ(game.TextOf(zone, "Countdown/Label"), "");
 
     game.Clear(0);
     EXPECT_EQ(zone.CalculateTotalMoneyInZone(), money);

@@ -22,6 +22,7 @@ public:
     static TouchArea* TouchAreaAt(Vec2 screenPoint);
     static void FitAllToScreen();
 
+    CanvasSpace Space() const { return space; }
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value);
 

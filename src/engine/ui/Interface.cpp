@@ -12,12 +12,13 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleAttractor.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/WorldLabel.h"
 #include "engine/ui/WorldText.h"
 
 namespace Engine::Interface {
 
 void RegisterComponents() {
-    ComponentTypes::Register<Canvas, CanvasGroup, RectTransform, Image, Text, WorldText>();
+    ComponentTypes::Register<Canvas, CanvasGroup, RectTransform, Image, Text, WorldText, WorldLabel>();
     ComponentTypes::Register<TouchArea, Button, Slider, InputField, Joystick>();
     ComponentTypes::Register<CanvasParticles, ParticleAttractor>();
     ComponentTypes::Register<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
@@ -31,6 +32,7 @@ void HandleInput() {
 void UpdateLayout() {
     Canvas::FitAllToScreen();
     LayoutGroup::RebuildAll();
+    WorldLabel::PlaceAll();
 }
 
 } // namespace Engine::Interface

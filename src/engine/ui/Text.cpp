@@ -49,6 +49,12 @@ const TextLayout& Text::Layout() {
     return layout;
 }
 
+Rect Text::InkRect() {
+    const Vec2 extent = Layout().Extent();
+    const Rect& box = GetRectTransform().LocalRect();
+    return {box.position + (box.size - extent) * align.Point(), extent};
+}
+
 void Text::Paint(Painter& painter) {
     if (Alpha() <= 0.0f || Layout().FontSize() <= 0.0f) return;
     // The dark layers overlap, so they fade faster than the face.

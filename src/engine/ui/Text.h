@@ -22,6 +22,8 @@ public:
 
     /// Where the characters stand now.
     const TextLayout& Layout();
+    /// What its letters cover, from the last baseline to the top of the capitals, in its own units.
+    Rect InkRect();
 
     void Describe(Fields& fields) override;
     void Paint(Painter& painter) override;

@@ -3,11 +3,6 @@
 #include "engine/content/Fields.h"
 
 namespace Engine {
-namespace {
-
-constexpr float MetresPerUnit = 0.01f;
-
-} // namespace
 
 void WorldText::Describe(Fields& fields) {
     Text::Describe(fields);

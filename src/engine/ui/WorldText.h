@@ -9,6 +9,8 @@ namespace Engine {
 /// A text that stands in the world on its own, without a canvas. Its font size is in centimetres.
 class WorldText final : public Text, private Drawable {
 public:
+    static constexpr float MetresPerUnit = 0.01f;
+
     void Describe(Fields& fields) override;
 
 private:

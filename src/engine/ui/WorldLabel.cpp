@@ -1,0 +1,119 @@
+#include "engine/ui/WorldLabel.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WorldText.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct ShownLabels {
+    std::vector<Ref<WorldLabel>> all; ///< In the order they were shown.
+};
+
+bool Overlap(const Rect& one, const Rect& other) {
+    return glm::all(glm::lessThan(one.position, other.Max())) && glm::all(glm::lessThan(other.position, one.Max()));
+}
+
+Rect Inflated(const Rect& rect, float by) {
+    return {rect.position - by, rect.size + 2.0f * by};
+}
+
+/// How far `rect` must rise to clear all of `placed`.
+float Clearance(Rect rect, const std::vector<Rect>& placed) {
+    const float start = rect.position.y;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : placed) {
+            if (!Overlap(rect, other)) continue;
+            rect.position.y = other.Max().y;
+            moved = true;
+        }
+    }
+    return rect.position.y - start;
+}
+
+} // namespace
+
+void WorldLabel::Describe(Fields& fields) {
+    fields("rank", rank);
+    fields("margin", margin);
+    fields("extent", extent);
+}
+
+void WorldLabel::PlaceAll() {
+    const Camera* camera = Camera::Main();
+    auto& shown = PerRun<ShownLabels>().all;
+    std::erase(shown, nullptr);
+    if (!camera || shown.empty()) return;
+
+    std::vector<WorldLabel*> order(shown.begin(), shown.end());
+    std::ranges::stable_sort(order, {}, &WorldLabel::rank);
+    std::vector<Rect> placed;
+    for (WorldLabel* label : order) {
+        Rect footprint = Inflated(label->Footprint(*camera), label->margin * Canvas::PixelsPerUnit());
+        if (label->IsInWorld()) {
+            const float rise = Clearance(footprint, placed);
+            label->Rise(*camera, rise);
+            footprint.position.y += rise;
+        }
+        placed.push_back(footprint);
+    }
+}
+
+void WorldLabel::OnEnable() {
+    lift = Zero;
+    PerRun<ShownLabels>().all.emplace_back(this);
+}
+
+void WorldLabel::OnDisable() {
+    std::erase(PerRun<ShownLabels>().all, this);
+}
+
+bool WorldLabel::IsInWorld() {
+    const auto* canvas = Object().GetComponentInParents<Canvas>();
+    return !canvas || canvas->Space() == CanvasSpace::World;
+}
+
+Rect WorldLabel::Footprint(const Camera& camera) {
+    Transform& transform = GetTransform();
+    if (transform.LocalPosition() != placedAt) lift = Zero; // Its owner has put it somewhere else since.
+    transform.SetLocalPosition(transform.LocalPosition() - lift);
+    lift = Zero;
+
+    auto* text = GetComponent<Text>();
+    auto* rect = GetComponent<RectTransform>();
+    Rect local = text ? text->InkRect() : rect ? rect->LocalRect() : Rect{};
+    local.position -= Vec2(extent.x, extent.y);
+    local.size += Vec2(extent.x + extent.z, extent.y + extent.w);
+
+    const float scale = dynamic_cast<WorldText*>(text) ? WorldText::MetresPerUnit : 1.0f;
+    const bool inWorld = IsInWorld();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2 corner :
+         {local.position, local.Max(), Vec2(local.position.x, local.Max().y), Vec2(local.Max().x, local.position.y)}) {
+        const Vec3 point = transform.TransformPoint({corner * scale, 0.0f});
+        const Vec2 pixel = inWorld ? Vec2(camera.WorldToScreenPoint(point)) : Vec2(point) * Canvas::PixelsPerUnit();
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    return {low, high - low};
+}
+
+void WorldLabel::Rise(const Camera& camera, float pixels) {
+    Transform& transform = GetTransform();
+    placedAt = transform.LocalPosition();
+    if (pixels <= 0.0f) return;
+    const Vec3 screen = camera.WorldToScreenPoint(transform.Position());
+    const Vec3 up = camera.ScreenToWorldPoint(screen + Vec3(0.0f, pixels, 0.0f)) - transform.Position();
+    transform.SetPosition(transform.Position() + up);
+    lift = transform.LocalPosition() - placedAt;
+    placedAt = transform.LocalPosition();
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Keeps a label clear, on the screen, of the labels placed before it: those of a lower rank, and of the same rank
+/// those shown earlier. One in the world rises along the screen until it is clear; one on a screen canvas stays where
+/// it is and only keeps the others off.
+class WorldLabel final : public Component {
+public:
+    /// Places every label shown, after the camera has moved.
+    static void PlaceAll();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Where it covers the screen, in pixels, from where its owner put it.
+    Rect Footprint(const Camera& camera);
+    /// Lifts it by that many pixels up the screen, from where its owner put it.
+    void Rise(const Camera& camera, float pixels);
+    bool IsInWorld();
+
+    int rank = 0;
+    float margin = 8.0f; ///< Canvas units kept free around it.
+    Vec4 extent{0.0f};   ///< Its own units added to its letters or its rectangle: left, bottom, right and top.
+    Vec3 lift{0.0f};     ///< What the last placing added to its position.
+    Vec3 placedAt{0.0f};
+};
+
+} // namespace Engine
