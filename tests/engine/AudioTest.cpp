@@ -2,6 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OpenAlDevice.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "engine/content/Fields.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numeric>
 
 namespace Engine {
@@ -53,6 +55,23 @@ TEST(AudioClips, RefuseADamagedFileByName) {
         EXPECT_THAT([] { AudioClip::Load("sounds/broken"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("sounds/broken.ogg")));
     }
+}
+
+TEST(AudioClips, TellFromTheirHeadersWhatTheDecoderFinds) {
+    const Testing::Stage stage;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::FindContentFolder() + "/sounds")) {
+        const std::string name = "sounds/" + entry.path().stem().string();
+        const std::string bytes = ContentFiles::Read(name + ".ogg");
+        VorbisDecoder decoder(bytes);
+        const std::optional<VorbisFacts> facts = ReadVorbisFacts(bytes);
+        ASSERT_TRUE(facts && decoder.IsOpen()) << name;
+        EXPECT_EQ(facts->channels, decoder.Channels()) << name;
+        EXPECT_EQ(facts->sampleRate, decoder.SampleRate()) << name;
+        EXPECT_EQ(facts->frames, decoder.FrameCount()) << name;
+    }
+    std::string notVorbis = ContentFiles::Read("sounds/level_up.ogg");
+    notVorbis.replace(notVorbis.find("vorbis"), 6, "vorbiz");
+    EXPECT_FALSE(ReadVorbisFacts(notVorbis));
 }
 
 class RealSound : public testing::Test {

@@ -11,9 +11,10 @@ Asset<AudioClip> AudioClip::Load(const std::string& name) {
     clip->bytes = ContentFiles::Read(file);
     if (!IsWholeOggStream(clip->bytes)) throw ContentError(file, "the sound is cut short, damaged or not Ogg");
 
-    VorbisDecoder decoder(clip->bytes);
-    if (!decoder.IsOpen() || decoder.Channels() > 2) throw ContentError(file, "expected mono or stereo Vorbis");
-    clip->length = static_cast<float>(decoder.FrameCount()) / static_cast<float>(decoder.SampleRate());
+    // The headers tell enough: setting up a decoder for every sound would make the start wait for all of them.
+    const std::optional<VorbisFacts> facts = ReadVorbisFacts(clip->bytes);
+    if (!facts || facts->channels > 2) throw ContentError(file, "expected mono or stereo Vorbis");
+    clip->length = static_cast<float>(facts->frames) / static_cast<float>(facts->sampleRate);
     return clip;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 // The layout of an Ogg page's header, in bytes (RFC 3533).
 constexpr std::size_t FlagsAt = 5;
+constexpr std::size_t PositionAt = 6;
 constexpr std::size_t ChecksumAt = 22;
 constexpr std::size_t ChecksumSize = 4;
 constexpr std::size_t SegmentCountAt = 26;
@@ -28,6 +29,13 @@ constexpr auto ChecksumTable = [] {
 
 std::uint32_t ByteAt(std::string_view bytes, std::size_t index) {
     return static_cast<unsigned char>(bytes[index]);
+}
+
+/// The little-endian number of `size` bytes at `index`.
+std::uint64_t NumberAt(std::string_view bytes, std::size_t index, std::size_t size) {
+    std::uint64_t number = 0;
+    for (std::size_t i = 0; i < size; ++i) number |= std::uint64_t{ByteAt(bytes, index + i)} << 8 * i;
+    return number;
 }
 
 /// The page that `bytes` begin with; empty when it is cut short or is no page.
@@ -50,10 +58,15 @@ bool HasRightChecksum(std::string_view page) {
     add(std::string_view("\0\0\0\0", ChecksumSize));
     add(page.substr(ChecksumAt + ChecksumSize));
 
-    std::uint32_t stored = 0;
-    for (std::size_t index = 0; index < ChecksumSize; ++index) stored |= ByteAt(page, ChecksumAt + index) << 8 * index;
-    return computed == stored;
+    return computed == NumberAt(page, ChecksumAt, ChecksumSize);
 }
+
+/// The identification header: its type, "vorbis", the version, then the channels and the sample rate.
+constexpr std::string_view VorbisMark("\x01vorbis\0\0\0\0", 11);
+constexpr std::size_t ChannelsAt = 11;
+constexpr std::size_t SampleRateAt = 12;
+constexpr std::size_t IdentificationSize = 30;
+constexpr std::uint64_t UnknownPosition = ~std::uint64_t{0};
 
 } // namespace
 
@@ -64,6 +77,23 @@ bool IsWholeOggStream(std::string_view bytes) {
         if (ByteAt(page, FlagsAt) & LastPageFlag) return true;
         bytes.remove_prefix(page.size());
     }
+}
+
+std::optional<VorbisFacts> ReadVorbisFacts(std::string_view bytes) {
+    std::string_view page = FirstPage(bytes);
+    if (page.empty()) return std::nullopt;
+    const std::string_view header = page.substr(HeaderSize + ByteAt(page, SegmentCountAt));
+    if (header.size() < IdentificationSize || !header.starts_with(VorbisMark)) return std::nullopt;
+    VorbisFacts facts{static_cast<int>(ByteAt(header, ChannelsAt)),
+                      static_cast<int>(NumberAt(header, SampleRateAt, 4))};
+    while (!(ByteAt(page, FlagsAt) & LastPageFlag)) {
+        bytes.remove_prefix(page.size());
+        page = FirstPage(bytes);
+        if (page.empty()) return std::nullopt;
+    }
+    facts.frames = NumberAt(page, PositionAt, 8);
+    if (facts.channels == 0 || facts.sampleRate == 0 || facts.frames == UnknownPosition) return std::nullopt;
+    return facts;
 }
 
 VorbisDecoder::VorbisDecoder(std::string_view bytes) {
@@ -81,17 +111,18 @@ VorbisDecoder::~VorbisDecoder() {
 }
 
 std::size_t VorbisDecoder::FrameCount() {
-    return stb_vorbis_stream_length_in_samples(stream);
+    return stream ? stb_vorbis_stream_length_in_samples(stream) : 0;
 }
 
 std::size_t VorbisDecoder::Read(std::span<std::int16_t> samples) {
+    if (!stream) return 0;
     const int frames =
         stb_vorbis_get_samples_short_interleaved(stream, channels, samples.data(), static_cast<int>(samples.size()));
     return static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
 }
 
 void VorbisDecoder::Rewind() {
-    stb_vorbis_seek_start(stream);
+    if (stream) stb_vorbis_seek_start(stream);
 }
 
 } // namespace Engine
