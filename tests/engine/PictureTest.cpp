@@ -190,5 +190,37 @@ TEST_F(Picture, BatchesFromEveryLayerOfTheAtlasShareADrawAndKeepWhatWasThereBefo
     EXPECT_EQ(graphics.Statistics().drawCalls, emptyDraws + 1);
 }
 
+TEST_F(Picture, AnOpaquePictureOverTheWholeScreenSparesDrawingTheWorldBehindIt) {
+    AddCube(R"("materials/glow")", Zero, Vec3(4), "#FF0000");
+    const auto cover = [&](const std::string& image) -> SceneObject& {
+        return stage.SpawnJson(R"({"components": {"Canvas": {}}, "children": [{"components": {"Image": )" + image +
+                               "}}]}");
+    };
+    struct Case {
+        const char* image;
+        bool hides;
+    };
+    const Case cases[] = {
+        {R"({"sprite": "sprites/ui/loading", "cover": true})", true},
+        {R"({"sprite": "sprites/ui/loading", "cover": true, "color": "#FFFFFFFE"})", false},
+        {R"({"sprite": "sprites/ui/loading", "keepAspect": true})", false}, // It leaves a margin.
+        {R"({"sprite": "sprites/ui/coin"})", false},                        // It has transparent corners.
+    };
+    std::vector<Bitmap> pictures;
+    for (const auto& [image, hides] : cases) {
+        SceneObject& shown = cover(image);
+        pictures.push_back(graphics.Capture());
+        EXPECT_EQ(graphics.Statistics().drawCalls == 1, hides) << image;
+        shown.DestroyNow();
+    }
+    int largestChange = 0;
+    for (std::size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+        const Color32 hidden = pictures[0].pixels[i], seen = pictures[1].pixels[i];
+        largestChange = std::max(
+            {largestChange, std::abs(hidden.r - seen.r), std::abs(hidden.g - seen.g), std::abs(hidden.b - seen.b)});
+    }
+    EXPECT_LE(largestChange, 2) << "the picture looks the same with the world behind it drawn";
+}
+
 } // namespace
 } // namespace Engine

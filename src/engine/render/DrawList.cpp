@@ -18,6 +18,7 @@ DrawList::Look LookOf(const Material& material, const PropertyBlock* overrides) 
 
 void DrawList::Begin(const View& frameView) {
     view = frameView;
+    screenCovered = false;
     meshes.clear();
     batches.clear();
     batchVertices.clear();

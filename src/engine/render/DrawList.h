@@ -57,6 +57,10 @@ public:
 
     const View& GetView() const { return view; }
 
+    /// Says that something opaque hides the whole world from view.
+    void CoverScreen() { screenCovered = true; }
+    bool ScreenCovered() const { return screenCovered; }
+
     /// The corners go round the quad, in either direction.
     void AddQuad(const BatchStyle& style, const std::array<BatchVertex, 4>& corners);
     void AddTriangles(const BatchStyle& style, std::span<const BatchVertex> vertices,
@@ -82,6 +86,7 @@ private:
     std::uint32_t Extend(const BatchStyle& style, std::span<const BatchVertex> vertices, std::uint32_t indexCount);
 
     View view;
+    bool screenCovered = false;
     std::vector<MeshItem> meshes;
     std::vector<BatchItem> batches;
     std::vector<BatchVertex> batchVertices;

@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -60,6 +61,14 @@ std::optional<PixelArea> CheckPng(std::string_view file) {
     if (!stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &area.width, &area.height, nullptr))
         return std::nullopt;
     return area;
+}
+
+bool IsOpaquePng(std::string_view file) {
+    // The colour type follows the signature, the header chunk's length and type, the size and the bit depth.
+    constexpr std::size_t ColourTypeAt = 25;
+    constexpr std::array<char, 3> OpaqueTypes{0, 2, 3}; // Grey, colour, a palette.
+    return file.size() > ColourTypeAt && std::ranges::find(OpaqueTypes, file[ColourTypeAt]) != OpaqueTypes.end() &&
+           file.find("tRNS") == std::string_view::npos;
 }
 
 std::optional<Bitmap> DecodePng(std::string_view file) {

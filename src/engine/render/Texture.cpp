@@ -24,6 +24,7 @@ Texture::Texture(std::string filePath, std::string file) : path(std::move(filePa
     if (!area) throw ContentError(path, Damaged);
     width = area->width;
     height = area->height;
+    opaque = IsOpaquePng(png);
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {

@@ -21,6 +21,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Every pixel, as a picture file tells without being decoded. One painted at run time never says so.
+    bool IsOpaque() const { return opaque; }
 
     /// Paints `patch` with its top left corner at (x, y). Only for textures made from a bitmap.
     void Write(int x, int y, const Bitmap& patch);
@@ -37,6 +39,7 @@ private:
     std::vector<PixelArea> writes;
     int width = 0;
     int height = 0;
+    bool opaque = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -9,6 +10,22 @@ namespace {
 
 /// Text in the world changes size all the time, so it all shares one set of glyphs: those of this size on the canvas.
 constexpr float WorldFontSize = 80.0f;
+
+/// Whether the corners make an upright rectangle that reaches past every edge of the screen.
+bool CoversScreen(const std::array<BatchVertex, 4>& corners, Vec2 screen) {
+    Vec2 low(corners[0].position), high(low);
+    for (const BatchVertex& corner : corners) {
+        low = glm::min(low, Vec2(corner.position));
+        high = glm::max(high, Vec2(corner.position));
+    }
+    unsigned found = 0;
+    for (const BatchVertex& corner : corners) {
+        const Vec2 at(corner.position);
+        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return false;
+        found |= 1u << ((at.x == high.x ? 1 : 0) + (at.y == high.y ? 2 : 0));
+    }
+    return found == 0b1111u && low.x <= 0.0f && low.y <= 0.0f && high.x >= screen.x && high.y >= screen.y;
+}
 
 /// `change` applied about `point` instead of the origin.
 Mat4 About(const Vec3& point, Mat4 change) {
@@ -54,6 +71,9 @@ void Painter::AddQuad(const Texture* texture, const std::array<Corner, 4>& corne
     }
     style.texture = texture;
     list->AddQuad(style, vertices);
+    const bool opaque = texture && texture->IsOpaque() && packed.a == 255 && style.blend != Blend::Additive;
+    if (opaque && style.space == BatchSpace::Screen && CoversScreen(vertices, list->GetView().screenSize))
+        list->CoverScreen();
 }
 
 void Painter::AddRect(const Texture* texture, const Rect& area, const Rect& window, const Color& color) {

@@ -36,19 +36,23 @@ public:
         textures.DropOrphans();
         list.Begin(MainView());
         Drawable::DrawAll(list);
-        meshes.Prepare(list);
         batches.Prepare(list);
 
         const View& view = list.GetView();
-        DrawWorld(view);
-        SmoothOntoScreen();
-        batches.Draw(BatchSpace::WorldOnTop, view.viewProjection);
+        if (list.ScreenCovered()) {
+            ClearScreen(view);
+        } else {
+            meshes.Prepare(list);
+            DrawWorld(view);
+            SmoothOntoScreen();
+            batches.Draw(BatchSpace::WorldOnTop, view.viewProjection);
+        }
         batches.Draw(BatchSpace::Screen, glm::ortho(0.0f, view.screenSize.x, 0.0f, view.screenSize.y));
     }
 
     Bitmap Capture() override {
         DrawFrame();
-        const IVec2 size = world->Size();
+        const IVec2 size(list.GetView().screenSize);
         Bitmap picture(size.x, size.y);
         glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
         for (int y = 0; y < size.y / 2; ++y)
@@ -70,6 +74,15 @@ private:
         const auto time = static_cast<float>(std::fmod(Time::PreciseNow(), WaterPeriod));
         meshes.DrawSurfaces({view.viewProjection, toShadowMap, view.forward, time});
         batches.Draw(BatchSpace::World, view.viewProjection);
+    }
+
+    /// While the interface hides the whole world, none of it is drawn.
+    static void ClearScreen(const View& view) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, static_cast<int>(view.screenSize.x), static_cast<int>(view.screenSize.y));
+        glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 
     /// The interface is drawn afterwards, so that it stays crisp.
