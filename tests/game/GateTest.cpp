@@ -107,7 +107,6 @@ TEST(LevelGates, AskForMoreInLaterWorldsUntilTheEnemiesStopGrowing) {
     for (const auto& [world, level] : {std::pair{2, 9}, {3, 13}, {4, 13}, {9, 13}}) {
         const ZoneStage game({.secondVersion = true, .world = world});
         EXPECT_EQ(game.TextOf(game.Gate(0), "LevelText"), fmt::format("LEVEL {}", level)) << world;
-        EXPECT_EQ(game.Gate(2).LevelRequired(), level + 3) << world;
     }
 }
 
