@@ -60,6 +60,8 @@ public:
     void Restart(Engine::TimeSpan away = {});
     /// The same without any warning to the game.
     void KillAndRestart(Engine::TimeSpan away = {});
+    /// Seeds the game's random source from the next start on.
+    void Reseed(std::uint64_t seed) { options.seed = seed; }
 
     /// Draws the scene as it stands, offscreen.
     Engine::Bitmap Capture();

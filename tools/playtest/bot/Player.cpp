@@ -19,11 +19,13 @@ void Player::Act() {
     if (!clock.Every(GlanceSeconds)) return;
     planner.Observe();
     waiting = false;
-    if (Sight::AdvertIsShowing() || Sight::TopPanel() || Shopper::InventoryIsOpen()) {
+    // Each new panel is read before it is tapped, by which time it has sprung open and its buttons stand still.
+    const std::optional<int> shown = Cover();
+    if (shown != std::exchange(cover, shown)) nextTap = clock.Seconds() + ReadingSeconds;
+    if (shown) {
         UsePanel();
         return;
     }
-    nextTap = clock.Seconds() + ReadingSeconds;
     if (Testing::GameStage::IsPlaying())
         Roam();
     else
@@ -33,6 +35,15 @@ void Player::Act() {
 void Player::TakeHandsOff() {
     hands.LiftFinger();
     hands.LetGo();
+}
+
+std::optional<int> Player::Cover() {
+    constexpr int Advert = -1;
+    constexpr int Inventory = -2;
+    if (Sight::AdvertIsShowing()) return Advert;
+    if (Shopper::InventoryIsOpen()) return Inventory;
+    if (const auto panel = Sight::TopPanel()) return static_cast<int>(*panel);
+    return std::nullopt;
 }
 
 void Player::UsePanel() {

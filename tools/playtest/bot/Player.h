@@ -20,6 +20,8 @@ public:
 private:
     void UsePanel();
     void Roam();
+    /// Whatever covers the world and takes the taps: an advert, the inventory or the top panel.
+    static std::optional<int> Cover();
 
     const Clock& clock;
     Hands hands;
@@ -28,6 +30,7 @@ private:
     Planner planner{shopping, clock};
     Legs legs;
     double nextTap = 0.0;
+    std::optional<int> cover; ///< As last seen.
     bool waiting = false;
 };
 

@@ -6,6 +6,7 @@
 #include "playtest/Sight.h"
 #include "progression/chests/ChestMaster.h"
 #include "progression/chests/ChestMasterDropChance.h"
+#include "progression/inventory/Inventory.h"
 #include "progression/vendors/Armory.h"
 #include "progression/vendors/Garage.h"
 #include "progression/vendors/Market.h"
@@ -47,8 +48,17 @@ void AddArmory(std::vector<Offer>& offers, const VendorPoint& stall) {
     AddStep(offers, stall, "BootsRow/BuyButton", armory.BootsUpgrades(), armory.CurrentBootsLevel(), 1.1f);
 }
 
+/// Chests roll gear at the hero's level, so a key buys something worth having while he wears a piece below it.
+bool HasOutgrownGear() {
+    const Inventory& gear = ChestMaster::Instance()->GetInventory();
+    for (int type = 0; type < ItemTypeCount; ++type) {
+        if (gear.GetItem(static_cast<ItemType>(type)).Level < ChestMaster::Level()) return true;
+    }
+    return false;
+}
+
 void AddChestMaster(std::vector<Offer>& offers, const VendorPoint& stall) {
-    if (Sight::Keys() >= ChestMaster::ChestCost()) offers.push_back({&stall, "ChestButton"});
+    if (Sight::Keys() >= ChestMaster::ChestCost() && HasOutgrownGear()) offers.push_back({&stall, "ChestButton"});
     const ChestMasterDropChance& chance = ChestMaster::Instance()->ChestMasterDropChance();
     if (chance.Interactable())
         offers.push_back({&stall, "UpgradeButton", chance.Price(), 1.5f});

@@ -30,6 +30,12 @@ Testing::GameSetup SetupFor(const Options& options, const Testing::LoopbackServe
             .prepare = [url = probeServer.Url()] { BrevantaAds::AdCustomSettings::Shared()->probeUrl = url; }};
 }
 
+/// The game seeds itself afresh at each launch, so each session gets its own seed, the same from run to run. The run's
+/// seed is a whole number, which the session's number above it cannot meet.
+std::uint64_t SessionSeed(std::uint64_t runSeed, int session) {
+    return runSeed ^ static_cast<std::uint64_t>(session) << 32;
+}
+
 } // namespace
 
 Run::Run(const Options& itsOptions) : options(itsOptions), game(SetupFor(options, probeServer)) {
@@ -98,6 +104,7 @@ void Run::Restart() {
         monkey->TakeHandsOff();
     else
         player.TakeHandsOff();
+    game.Reseed(SessionSeed(options.seed, ++restarts));
     game.Restart();
 }
 

@@ -42,6 +42,7 @@ private:
     Histogram frameMicroseconds;
     Histogram frameAllocations;
     StateHash hash;
+    int restarts = 0;
 };
 
 } // namespace Playtest
