@@ -43,7 +43,7 @@ bool Runtime::RunFrame() {
     constexpr float LongestFrame = 0.25f; // Seconds. After a longer stall the game goes on, rather than leaping ahead.
 
     Device& device = Device::Current();
-    const float seconds = device.platform->AwaitFrame(device.targetFrameRate);
+    const float seconds = device.platform->AwaitFrame(device.loading ? 0 : device.targetFrameRate);
     device.platform->Poll(device.events);
     for (const bool hasFocus : device.events.focusChanges) Scene::Current().AnnounceFocus(hasFocus);
     if (device.events.quitRequested) {

@@ -1,4 +1,5 @@
 #include "engine/core/Names.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game_support/GameStage.h"
@@ -81,7 +82,7 @@ std::string Changes(const nlohmann::json& before, const nlohmann::json& after) {
     return changes;
 }
 
-TEST(StartUp, RunsOneStepInEachFrameBehindTheOverlay) {
+TEST(StartUp, RunsOneStepInEachFrameBehindTheOverlayWithoutWaitingForTheFrameRate) {
     GameStage game({.secondVersion = true, .waitForPlay = false});
     const auto& progress = game.Find<Engine::Slider>("Loading/Progress");
     const auto& tip = game.Find<Engine::Text>("Loading/Tip");
@@ -94,11 +95,14 @@ TEST(StartUp, RunsOneStepInEachFrameBehindTheOverlay) {
         EXPECT_EQ(game.log.Count("Step "), step);
         EXPECT_EQ(game.log.Count(fmt::format("Step {}:", step)), 1);
         EXPECT_EQ(progress.Value(), static_cast<float>(step - 1) / 8.0f);
+        EXPECT_TRUE(Engine::Device::Current().loading);
         game.Step();
     }
     EXPECT_EQ(progress.Value(), 1.0f);
     game.Step();
     EXPECT_EQ(game.TryFind("Loading"), nullptr);
+    game.WaitForPlay();
+    EXPECT_FALSE(Engine::Device::Current().loading) << "play keeps to the frame rate";
 }
 
 TEST(StartUp, BringsAFreshInstallToPlayInBothModesWithoutComplaint) {

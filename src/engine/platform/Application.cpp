@@ -70,6 +70,10 @@ void SetTargetFrameRate(int rate) {
     Device::Current().targetFrameRate = rate;
 }
 
+void SetLoading(bool loading) {
+    Device::Current().loading = loading;
+}
+
 void OpenUrl(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Error("\"{}\" is not a web address, and is not opened.", url);

@@ -21,6 +21,8 @@ void ReleaseFreedMemory();
 int TargetFrameRate();
 /// Frames a second that are not to be exceeded; 0 or less is no cap.
 void SetTargetFrameRate(int rate);
+/// While the game loads, each frame follows the last as soon as it is done, whatever the target frame rate.
+void SetLoading(bool loading);
 
 /// Opens an http or https address in the system's browser. Anything else is refused with an error in the log.
 void OpenUrl(const std::string& url);

@@ -13,6 +13,7 @@ struct Device {
     Platform* platform = &fallback;
     PlatformEvents events;
     int targetFrameRate = 60;
+    bool loading = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,7 @@ void FirstSceneLoader::Describe(Engine::Fields& fields) {
 }
 
 void FirstSceneLoader::OnCreate() {
+    Engine::Application::SetLoading(true); // Each step waits for a frame, not for the frame rate's next turn.
     StartSocialService();
     firstLoading->SetActive(true);
     loadingSlider->SetValue(0.0f);
@@ -53,6 +55,10 @@ void FirstSceneLoader::OnCreate() {
 void FirstSceneLoader::OnStart() {
     AdsManager::Instance().OnAdsManagerInitialized.Add(this, &FirstSceneLoader::OnAdsManagerInitialized);
     AdsManager::Instance().InitMediation();
+}
+
+void FirstSceneLoader::OnDestroy() {
+    Engine::Application::SetLoading(false);
 }
 
 void FirstSceneLoader::StartSocialService() {
@@ -91,6 +97,7 @@ Engine::Routine FirstSceneLoader::LoadMainSceneWithProgress() {
     do {
         co_await Engine::NextFrame();
     } while (!NavMeshController::IsNavMeshCalculated());
+    Engine::Application::SetLoading(false);
     Engine::Log::Info("Ready to play.");
 }
 

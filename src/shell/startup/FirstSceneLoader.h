@@ -17,6 +17,7 @@ private:
     void Describe(Engine::Fields& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void StartSocialService();
     void OnAdsManagerInitialized();
