@@ -3,17 +3,12 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/render/Png.h"
 
-#include <algorithm>
 #include <span>
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view Damaged = "not a sound PNG image";
-
-/// A picture larger than this on either side is decoded on a worker thread as soon as it is loaded. Such pictures are
-/// few, such as a loading screen, and the first frame that shows one would otherwise wait for it.
-constexpr int LargestDecodedOnDemand = 512;
 
 } // namespace
 
@@ -30,8 +25,6 @@ Texture::Texture(std::string filePath, std::string file) : path(std::move(filePa
     width = area->width;
     height = area->height;
     opaque = IsOpaquePng(png);
-    if (std::max(width, height) > LargestDecodedOnDemand)
-        decodedAhead = std::async(std::launch::async, [this] { return DecodePng(png); });
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
@@ -43,7 +36,7 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 
 Bitmap Texture::Read(const PixelArea& area) const {
     if (png.empty()) return pixels.Cropped(area);
-    const std::optional<Bitmap> decoded = decodedAhead.valid() ? decodedAhead.get() : DecodePng(png);
+    const std::optional<Bitmap> decoded = DecodePng(png);
     if (!decoded) throw ContentError(path, Damaged);
     return decoded->Cropped(area);
 }

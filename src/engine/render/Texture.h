@@ -4,8 +4,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Resource.h"
 
-#include <future>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,7 @@ public:
     /// Paints `patch` with its top left corner at (x, y). Only for textures made from a bitmap.
     void Write(int x, int y, const Bitmap& patch);
 
-    /// A copy of the pixels inside `area`. Main thread only.
+    /// A copy of the pixels inside `area`.
     Bitmap Read(const PixelArea& area) const;
     /// What was painted after the given revision; everything for revision 0.
     PixelArea ChangedSince(unsigned revision) const;
@@ -37,7 +35,6 @@ public:
 private:
     std::string path;
     std::string png;
-    mutable std::future<std::optional<Bitmap>> decodedAhead; ///< After `png`, so that it goes first.
     Bitmap pixels;
     std::vector<PixelArea> writes;
     int width = 0;
