@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WorldText.h"
+#include "gameplay/character/CharacterMovement.h"
 #include "gameplay/character/HealthbarBehaviour.h"
 
 #include <fmt/core.h>
@@ -62,6 +63,13 @@ TEST(Labels, TheCountdownKeepsClearOfTheHerosHealthAndOfTheJoystick) {
         lifted += countdown.GetTransform().LocalPosition() != Engine::Zero;
     }
     EXPECT_GT(lifted, 0) << "it never stood in the way";
+
+    game.PlaceHero(middle + Engine::Forward * 4.0f);
+    game.Run(0.5f);
+    ASSERT_NE(countdown.GetTransform().LocalPosition(), Engine::Zero) << "the joystick is not in its way";
+    game.Hero().Movement().DisableControls(); // As while a vendor's panel is open: the joystick is gone.
+    game.Step();
+    EXPECT_EQ(countdown.GetTransform().LocalPosition(), Engine::Zero);
 }
 
 /// Hits in quick succession stack up above the hero's bar instead of piling onto it and onto one another.

@@ -55,6 +55,7 @@ void WorldLabel::PlaceAll() {
     std::ranges::stable_sort(order, {}, &WorldLabel::rank);
     std::vector<Rect> placed;
     for (WorldLabel* label : order) {
+        if (!label->IsShown()) continue;
         Rect footprint = Inflated(label->Footprint(*camera), label->margin * Canvas::PixelsPerUnit());
         if (label->IsInWorld()) {
             const float rise = Clearance(footprint, placed);
@@ -72,6 +73,11 @@ void WorldLabel::OnEnable() {
 
 void WorldLabel::OnDisable() {
     std::erase(PerRun<ShownLabels>().all, this);
+}
+
+bool WorldLabel::IsShown() {
+    const auto* canvas = Object().GetComponentInParents<Canvas>();
+    return !canvas || canvas->IsActiveAndEnabled();
 }
 
 bool WorldLabel::IsInWorld() {

@@ -24,6 +24,8 @@ private:
     Rect Footprint(const Camera& camera);
     /// Lifts it by that many pixels up the screen, from where its owner put it.
     void Rise(const Camera& camera, float pixels);
+    /// Neither it nor its canvas is switched off.
+    bool IsShown();
     bool IsInWorld();
 
     int rank = 0;
