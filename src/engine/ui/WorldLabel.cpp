@@ -13,6 +13,9 @@ namespace {
 
 struct ShownLabels {
     std::vector<Ref<WorldLabel>> all; ///< In the order they were shown.
+    // Kept from frame to frame, so that placing the labels allocates nothing once they have grown.
+    std::vector<WorldLabel*> order;
+    std::vector<Rect> placed;
 };
 
 bool Overlap(const Rect& one, const Rect& other) {
@@ -47,13 +50,15 @@ void WorldLabel::Describe(Fields& fields) {
 
 void WorldLabel::PlaceAll() {
     const Camera* camera = Camera::Main();
-    auto& shown = PerRun<ShownLabels>().all;
+    auto& [shown, order, placed] = PerRun<ShownLabels>();
     std::erase(shown, nullptr);
     if (!camera || shown.empty()) return;
 
-    std::vector<WorldLabel*> order(shown.begin(), shown.end());
-    std::ranges::stable_sort(order, {}, &WorldLabel::rank);
-    std::vector<Rect> placed;
+    // By rank, and by the order shown within one: a stable sort would ask for a buffer every frame.
+    order.clear();
+    for (WorldLabel* label : shown)
+        order.insert(std::ranges::upper_bound(order, label->rank, {}, &WorldLabel::rank), label);
+    placed.clear();
     for (WorldLabel* label : order) {
         if (!label->IsShown()) continue;
         Rect footprint = Inflated(label->Footprint(*camera), label->margin * Canvas::PixelsPerUnit());
