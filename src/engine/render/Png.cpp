@@ -14,18 +14,34 @@ namespace {
 constexpr int Channels = 4;
 constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
 
-constexpr auto CrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-        table[byte] = byte;
-        for (int bit = 0; bit < 8; ++bit) table[byte] = (table[byte] >> 1) ^ (table[byte] & 1 ? 0xEDB88320u : 0u);
+/// Row 0 steps the checksum over one byte; row n over a byte followed by n zero bytes, so that eight bytes can be
+/// taken at once.
+constexpr auto CrcTables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        std::uint32_t crc = byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320u : 0u);
+        tables[0][byte] = crc;
     }
-    return table;
+    for (std::size_t row = 1; row < tables.size(); ++row)
+        for (std::size_t byte = 0; byte < 256; ++byte)
+            tables[row][byte] = (tables[row - 1][byte] >> 8) ^ tables[0][tables[row - 1][byte] & 0xFF];
+    return tables;
 }();
 
 std::uint32_t Crc(std::string_view bytes) {
+    const auto at = [&](std::size_t index) {
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[index]));
+    };
     std::uint32_t crc = ~0u;
-    for (const char byte : bytes) crc = CrcTable[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+    std::size_t index = 0;
+    for (; index + 8 <= bytes.size(); index += 8) {
+        const std::uint32_t low = crc ^ (at(index) | at(index + 1) << 8 | at(index + 2) << 16 | at(index + 3) << 24);
+        crc = CrcTables[7][low & 0xFF] ^ CrcTables[6][(low >> 8) & 0xFF] ^ CrcTables[5][(low >> 16) & 0xFF] ^
+              CrcTables[4][low >> 24] ^ CrcTables[3][at(index + 4)] ^ CrcTables[2][at(index + 5)] ^
+              CrcTables[1][at(index + 6)] ^ CrcTables[0][at(index + 7)];
+    }
+    for (; index < bytes.size(); ++index) crc = CrcTables[0][(crc ^ at(index)) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
