@@ -1,6 +1,9 @@
+#include "GearStage.h"
+#include "ZoneStage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game_support/GameStage.h"
+#include "gameplay/drops/Drop.h"
+#include "gameplay/zones/HostageZone.h"
 #include "progression/tutorial/Training.h"
 #include "shell/hud/UIController.h"
 #include "shell/save/SaveController.h"
@@ -72,6 +75,64 @@ TEST(Saving, KeepsWhatWasThereAtTheLastFlush) {
     game.Restart();
     EXPECT_EQ(game.Coins(), 30);
     EXPECT_EQ(SaveController::Instance()->LoadData("FromALaterVersion", 0), 7);
+}
+
+void BreakGear(Testing::ZoneStage& game) {
+    ChestMaster::Instance()->BreakItem(Testing::GearStage::Piece(ItemType::Head, 1, 0, 50),
+                                       game.Find<Engine::RectTransform>("InventoryButton"));
+}
+
+Engine::SceneObject& ThrowKey(const Engine::Vec3& to) {
+    return Drop::DropItem({DropableItemType::Key, 1}, to, Engine::Zero, DropFallingStyle::Key, 0.5f);
+}
+
+void PickKey(Testing::ZoneStage& game) {
+    Engine::SceneObject& key = ThrowKey({0, 0, 5});
+    game.Run(1.5f);
+    key.GetComponent<IDropableItem>()->Pick(true);
+}
+
+void FetchKeysFromCamp(Testing::ZoneStage& game) {
+    HostageZone& camp = *game.Zone(1).Hostage();
+    camp.SetStatus(HostageZone::HostageStatus::Rescued, true);
+    for (int key = 0; key < 3; ++key) ThrowKey(game.Zone(1).ZoneCollider().WorldBounds().center);
+    game.Run(1.5f);
+    camp.StartCollectKeys();
+    game.Run(1.0f);
+    ASSERT_EQ(camp.StoredKeyAmount(), 3);
+    game.PlaceHero(game.PlaceOf(camp));
+}
+
+TEST(Saving, KeepsARewardThatIsStillFlyingToItsCounterWhenTheGameQuits) {
+    const struct {
+        std::string_view reward;
+        bool secondVersion;
+        void (*send)(Testing::ZoneStage&);
+        int coins;
+        int keys;
+    } cases[] = {
+        {"coins of broken gear", true, BreakGear, 50, 0},
+        {"a picked key", false, PickKey, 0, 1},
+        {"keys kept at a camp", false, FetchKeysFromCamp, 0, 3},
+    };
+    for (const auto& [reward, secondVersion, send, coins, keys] : cases) {
+        SCOPED_TRACE(reward);
+        Testing::ZoneStage game({.secondVersion = secondVersion});
+        send(game);
+        ASSERT_LT(game.Coins() + game.Keys(), coins + keys) << "still on its way";
+        game.Restart();
+        EXPECT_EQ(game.Coins(), coins);
+        EXPECT_EQ(game.Keys(), keys);
+
+        send(game); // And counted once when it lands before the game quits.
+        game.Run(3.0f);
+        EXPECT_EQ(game.Coins(), 2 * coins);
+        EXPECT_EQ(game.Keys(), 2 * keys);
+        game.Restart();
+        EXPECT_EQ(game.Coins(), 2 * coins);
+        EXPECT_EQ(game.Keys(), 2 * keys);
+        EXPECT_EQ(game.log.Problems(), "");
+    }
 }
 
 TEST(Saving, AnAutosaveThatFailsDoesNotClaimSuccess) {

@@ -119,9 +119,19 @@ void CharacterInteraction::EnableHealtBarAfterInteraction() {
     healthbarBehaviour->EnableBar();
 }
 
-void CharacterInteraction::OnItemPicked(IDropableItem& item) {
+void CharacterInteraction::OnItemFlying(const IDropableItem& item) {
+    if (item.DropType() == DropableItemType::Key)
+        CurrenciesController::Instance()->Expect(CurrencyType::Key, item.DropAmount());
+}
+
+void CharacterInteraction::OnItemPicked(const IDropableItem& item, bool flown) {
     if (item.DropType() != DropableItemType::Key) return;
-    CurrenciesController::Instance()->Add(CurrencyType::Key, item.DropAmount());
+    CurrenciesController& wallet = *CurrenciesController::Instance();
+    if (flown) {
+        wallet.Receive(CurrencyType::Key, item.DropAmount());
+    } else {
+        wallet.Add(CurrencyType::Key, item.DropAmount());
+    }
     Audio::PlaySound(Orvelle::GetRandomItem(Audio::Sounds().keyPickUps), Audio::itemsVolume);
 }
 

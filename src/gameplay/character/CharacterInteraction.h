@@ -26,7 +26,9 @@ public:
 
     void SetAvailableSlots(int slots) { moneyInventory->SetAvailableSlots(slots); }
     void EnableHealtBarAfterInteraction();
-    void OnItemPicked(IDropableItem& item); ///< Credits a drop of keys.
+    void OnItemFlying(const IDropableItem& item); ///< A drop of keys is expected by the wallet from now on.
+    /// Credits a drop of keys, out of what was expected when it flew here.
+    void OnItemPicked(const IDropableItem& item, bool flown);
 
     Skyhaul::MoneyInventory& MoneyInventory() { return *moneyInventory; }
     Engine::Transform& MoneyTargetPoint() const { return *moneyTargetPoint; }

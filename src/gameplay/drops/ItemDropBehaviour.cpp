@@ -54,18 +54,19 @@ void ItemDropBehaviour::Pick(bool moveToPlayer) {
     SetLying(false);
     if (!moveToPlayer) return Object().SetActive(false);
 
+    CharacterBehaviour::Instance()->Interaction().OnItemFlying(*this);
     throwTweenCases.push_back(
         Orvelle::DoFollow(*this, CharacterBehaviour::GetCollectedItemMovePoint(), FlightSpeed, 0.0f, 0.0f)
             ->OnComplete({this, &ItemDropBehaviour::OnReachedPlayer}));
 }
 
 void ItemDropBehaviour::OnReachedPlayer() {
-    CharacterBehaviour::Instance()->Interaction().OnItemPicked(*this);
+    CharacterBehaviour::Instance()->Interaction().OnItemPicked(*this, true);
     Object().SetActive(false);
 }
 
 void ItemDropBehaviour::AutoPick() {
-    if (useAutoPickup) CharacterBehaviour::Instance()->Interaction().OnItemPicked(*this);
+    if (useAutoPickup) CharacterBehaviour::Instance()->Interaction().OnItemPicked(*this, false);
     Pick(false);
 }
 

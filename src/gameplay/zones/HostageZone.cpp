@@ -222,6 +222,7 @@ void HostageZone::StoreKey() {
 void HostageZone::ReleaseItemsToPlayer(MoneyInventory& inventory, Engine::Transform& targetPoint) {
     const int wads = std::min(inventory.GetAvailableSlots(), storedMoneyAmount);
     if (wads >= 1) inventory.IncrementMoneySlots(wads);
+    CurrenciesController::Instance()->Expect(CurrencyType::Key, static_cast<int>(keysMovers.size()));
     Movers batch = TakeOut(wads);
     if (!batch.empty())
         StartRoutine(MoverUtility::MoveMoneyTowardsTargetHostage(std::move(batch), &targetPoint, HandOverDelay));

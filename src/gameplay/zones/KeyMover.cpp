@@ -5,7 +5,7 @@
 namespace Skyhaul {
 
 void KeyMover::OnReachedTarget() {
-    CurrenciesController::Instance()->Add(CurrencyType::Key, 1);
+    CurrenciesController::Instance()->Receive(CurrencyType::Key, 1);
     Dispose();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Skyhaul {
 
-/// A key that a hostage has gathered. It goes into the wallet when it reaches the hero.
+/// A key that a hostage has gathered. The wallet expects it as it sets off, and it goes in when it reaches the hero.
 class KeyMover final : public Mover {
 public:
     void JustShow(const Engine::Vec3& position, Engine::Transform& parent) {

@@ -23,6 +23,7 @@ void ParticleSpawner::SpawnItems(int totalCount, const Engine::RectTransform& sp
     InstantApplyQueuedItems();
     particle->Clear(); // Those still in flight would use up the new burst's count.
     CalculateItemQueue(totalCount, maxParticlesCount);
+    ExpectItems(totalCount);
     SetParticleCount(totalCount, maxParticlesCount);
     uiParticle->Play();
 }
@@ -45,6 +46,10 @@ void MoneyParticleSpawner::Initialise() {
     Object().SetActive(true);
 }
 
+void MoneyParticleSpawner::ExpectItems(int totalCount) {
+    CurrenciesController::Instance()->Expect(CurrencyType::Coin, totalCount);
+}
+
 void MoneyParticleSpawner::InstantApplyQueuedItems() {
     while (!itemQueue.empty()) ApplyQueuedItems();
 }
@@ -53,7 +58,7 @@ void MoneyParticleSpawner::ApplyQueuedItems() {
     if (itemQueue.empty()) return;
     const int coins = itemQueue.front();
     itemQueue.pop();
-    CurrenciesController::Instance()->Add(CurrencyType::Coin, coins);
+    CurrenciesController::Instance()->Receive(CurrencyType::Coin, coins);
 }
 
 } // namespace Skyhaul

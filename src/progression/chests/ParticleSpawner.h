@@ -13,7 +13,8 @@ class RectTransform;
 
 namespace Skyhaul {
 
-/// Flies an amount to a counter as a burst of particles. Each one hands over its share as it arrives.
+/// Flies an amount to a counter as a burst of particles. Each one hands over its share as it arrives; the whole
+/// is announced as it sets off.
 class ParticleSpawner : public Engine::Component {
 public:
     virtual void Initialise();
@@ -29,6 +30,7 @@ protected:
 private:
     void Describe(Engine::Fields& fields) override;
 
+    virtual void ExpectItems(int totalCount) = 0;
     virtual void InstantApplyQueuedItems() = 0; ///< Hands over every share.
     virtual void ApplyQueuedItems() = 0;        ///< Hands over the next share, if any.
 
@@ -43,6 +45,7 @@ public:
     void Initialise() override;
 
 private:
+    void ExpectItems(int totalCount) override;
     void InstantApplyQueuedItems() override;
     void ApplyQueuedItems() override;
 };

@@ -4,6 +4,7 @@
 #include "shell/save/SaveController.h"
 #include "shell/startup/SoleInstance.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Skyhaul {
@@ -56,8 +57,23 @@ bool CurrenciesController::Subtract(CurrencyType type, int amount) {
     return true;
 }
 
+void CurrenciesController::Expect(CurrencyType type, int amount) {
+    if (!Knows(type) || amount <= 0) return;
+    expected[type] = Engine::TruncateToInt(static_cast<double>(expected[type]) + amount);
+    SaveData();
+}
+
+void CurrenciesController::Receive(CurrencyType type, int amount) {
+    if (!Knows(type)) return;
+    expected[type] = std::max(0, expected[type] - std::max(0, amount));
+    Add(type, amount);
+}
+
 void CurrenciesController::SaveData() {
-    for (const auto& [type, key] : SaveKeys) SaveController::Instance()->Settings().Save(key, currencies[type]);
+    for (const auto& [type, key] : SaveKeys) {
+        const double held = static_cast<double>(currencies[type]) + expected[type];
+        SaveController::Instance()->Settings().Save(key, Engine::TruncateToInt(held));
+    }
 }
 
 void CurrenciesController::LoadData() {

@@ -25,6 +25,10 @@ public:
     void Add(CurrencyType type, int amount); ///< Stops at the largest int.
     /// Changes nothing, warns and gives false when there is too little.
     bool Subtract(CurrencyType type, int amount);
+    /// An amount on its way to the counter. It is spent only once it has arrived through `Receive`, but every save
+    /// counts it already, so that quitting while it flies loses none of it.
+    void Expect(CurrencyType type, int amount);
+    void Receive(CurrencyType type, int amount); ///< Adds what has arrived of what was expected.
 
     void SaveData() override;
     void LoadData() override;
@@ -37,6 +41,7 @@ private:
     static inline Engine::Ref<CurrenciesController> instance;
 
     std::map<CurrencyType, int> currencies;
+    std::map<CurrencyType, int> expected;
 };
 
 } // namespace Skyhaul
