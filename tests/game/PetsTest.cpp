@@ -11,6 +11,7 @@ namespace {
 
 using namespace Skyhaul;
 using State = CharacterPetBase::PetState;
+using Engine::Vec3;
 
 class EachPet : public testing::TestWithParam<int>, public Testing::PracticeRange {
 protected:
@@ -48,15 +49,15 @@ TEST_P(EachPet, FollowsFightsAndReturns) {
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
-TEST_P(EachPet, NeverStandsInsideTheHero) {
-    const auto flatGap = [] {
-        return Engine::Length(Engine::Flat(Companion().GetTransform().Position() - HeroPosition()));
-    };
+TEST_P(EachPet, NeverStandsInsideOrInFrontOfTheHero) {
     float closest = std::numeric_limits<float>::max();
+    int framesInFront = 0;
     const auto watch = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Step();
-            closest = std::min(closest, flatGap());
+            const Vec3 offset = Engine::Flat(Companion().GetTransform().Position() - HeroPosition());
+            closest = std::min(closest, Engine::Length(offset));
+            framesInFront += offset.z < 0.0f && offset.z > -1.5f && std::abs(offset.x) < 0.6f; // Over his body.
         }
     };
     Run(1.5f);
@@ -66,11 +67,15 @@ TEST_P(EachPet, NeverStandsInsideTheHero) {
         LetGo();
         watch(60);
     }
+    Steer(Engine::Forward); // Up the screen, with the pet at his heels.
+    watch(120);
+    LetGo();
     PlaceHero(HeroPosition() + Engine::Forward * 17.0f); // Left behind, it is put beside him.
     watch(60);
     Dummy(0.0f, 20.0f); // And it runs to a fight ahead of him.
     watch(120);
     EXPECT_GT(closest, 0.85f) << "their bodies, 0.5 and 0.35 m across, overlap";
+    EXPECT_LE(framesInFront, 6) << "it stands between him and the camera";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pets, EachPet, testing::Range(0, 5));

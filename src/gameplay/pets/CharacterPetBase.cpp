@@ -26,14 +26,6 @@ constexpr float StandingSpeed = 0.1f; ///< Metres a second.
 constexpr float HurrySpeedFactor = 2.5f;
 constexpr float HurryAnimationSpeed = 1.75f;
 
-/// Away from the hero, but never down the screen, where it would stand between him and the camera: from in front of him
-/// it steps aside.
-Vec3 WayOut(const Vec3& offset) {
-    const Vec3 outward(offset.x, 0.0f, std::max(offset.z, 0.0f));
-    if (SqrLength(outward) > 1e-6f) return Normalized(outward);
-    return offset.x < 0.0f ? -Right : Right;
-}
-
 } // namespace
 
 void CharacterPetBase::Describe(Fields& fields) {
@@ -51,6 +43,7 @@ void CharacterPetBase::Describe(Fields& fields) {
     fields("returnDistanceTolerance", returnDistanceTolerance, AtLeast(0));
     fields("stopDistance", stopDistance, AtLeast(0));
     fields("playerRoom", playerRoom, AtLeast(0));
+    fields("frontRoom", frontRoom, AtLeast(0));
 }
 
 void CharacterPetBase::Initialise(const Pet& record) {
@@ -83,18 +76,27 @@ void CharacterPetBase::CustomUpdate() {
     enemyDetector->CustomUpdate();
 }
 
-/// However it came to be there, by his walking into it or by its own way to a fight, it never stands in the hero.
+/// However it came to be there, by his walking into it or by its own way to a fight, it never stands in the hero, nor
+/// down the screen from him, where it would hide him from the camera: from there it steps aside.
 void CharacterPetBase::MakeRoomForPlayer() {
     Transform& own = GetTransform();
-    const Vec3 offset = Flat(own.Position() - playerTransform->Position());
-    const float gap = Length(offset);
-    const bool inTheWay = gap < playerRoom;
+    const Vec3 out = WayOut(Flat(own.Position() - playerTransform->Position()));
+    const float needed = Length(out);
     const bool idle = currentState == PetState::Idle;
-    if (idle) animator->SetBool(RunFlag, inTheWay);
-    if (!inTheWay) return;
-    const Vec3 out = WayOut(offset);
-    own.SetPosition(own.Position() + out * std::min(playerRoom - gap, normalSpeed * Time::Delta()));
+    if (idle) animator->SetBool(RunFlag, needed > 0.0f);
+    if (needed == 0.0f) return;
+    own.SetPosition(own.Position() + out * (std::min(needed, normalSpeed * Time::Delta()) / needed));
     if (idle) RotateTowardsTarget(own, own.Position() + out);
+}
+
+/// The shortest step out of the hero's room, from where it stands relative to him; zero when it is out of it.
+Vec3 CharacterPetBase::WayOut(const Vec3& offset) const {
+    const float aside = std::abs(offset.x);
+    if (offset.z < 0.0f && offset.z > -frontRoom && aside < playerRoom)
+        return Right * ((offset.x < 0.0f ? -1.0f : 1.0f) * (playerRoom - aside));
+    const float gap = Length(offset);
+    if (gap >= playerRoom) return Zero;
+    return gap > 1e-3f ? offset * ((playerRoom - gap) / gap) : Right * playerRoom;
 }
 
 void CharacterPetBase::HandleIdleState() {

@@ -60,6 +60,7 @@ private:
     float DistanceToPlayer() const;
     void RunTo(const Engine::Vec3& destination);
     void MakeRoomForPlayer();
+    Engine::Vec3 WayOut(const Engine::Vec3& offset) const;
 
     Engine::Ref<Engine::Animator> animator;
     // Metres from the hero.
@@ -70,6 +71,7 @@ private:
     float returnDistanceTolerance = 0.5f;
     float stopDistance = 1.0f;
     float playerRoom = 1.1f;             ///< It keeps this far from his middle, out of his way and out of his body.
+    float frontRoom = 2.0f;              ///< And this far down the screen from him it keeps to one side or the other.
     float attackRange = 3.0f;            ///< Metres from the target.
     float minAttackAngle = 5.0f;         ///< Degrees by which it may face past the target.
     float rotationSpeedToTarget = 14.0f; ///< Share of the remaining turn made each second.
