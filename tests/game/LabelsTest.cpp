@@ -67,6 +67,10 @@ TEST(Labels, TheCountdownKeepsClearOfTheHerosHealthAndOfTheJoystick) {
     game.PlaceHero(middle + Engine::Forward * 4.0f);
     game.Run(0.5f);
     ASSERT_NE(countdown.GetTransform().LocalPosition(), Engine::Zero) << "the joystick is not in its way";
+    countdown.SetActive(false);
+    EXPECT_EQ(countdown.GetTransform().LocalPosition(), Engine::Zero) << "a hidden countdown keeps its lift";
+    countdown.SetActive(true);
+    game.Step();
     game.Hero().Movement().DisableControls(); // As while a vendor's panel is open: the joystick is gone.
     game.Step();
     EXPECT_EQ(countdown.GetTransform().LocalPosition(), Engine::Zero);

@@ -72,12 +72,18 @@ void WorldLabel::PlaceAll() {
 }
 
 void WorldLabel::OnEnable() {
-    lift = Zero;
     PerRun<ShownLabels>().all.emplace_back(this);
 }
 
 void WorldLabel::OnDisable() {
     std::erase(PerRun<ShownLabels>().all, this);
+    Settle();
+}
+
+void WorldLabel::Settle() {
+    Transform& transform = GetTransform();
+    if (transform.LocalPosition() == placedAt) transform.SetLocalPosition(placedAt - lift);
+    lift = Zero;
 }
 
 bool WorldLabel::IsShown() {
@@ -91,24 +97,24 @@ bool WorldLabel::IsInWorld() {
 }
 
 Rect WorldLabel::Footprint(const Camera& camera) {
+    Settle();
     Transform& transform = GetTransform();
-    if (transform.LocalPosition() != placedAt) lift = Zero; // Its owner has put it somewhere else since.
-    transform.SetLocalPosition(transform.LocalPosition() - lift);
-    lift = Zero;
-
     auto* text = GetComponent<Text>();
     auto* rect = GetComponent<RectTransform>();
     Rect local = text ? text->InkRect() : rect ? rect->LocalRect() : Rect{};
     local.position -= Vec2(extent.x, extent.y);
     local.size += Vec2(extent.x + extent.z, extent.y + extent.w);
 
-    const float scale = dynamic_cast<WorldText*>(text) ? WorldText::MetresPerUnit : 1.0f;
+    const auto* worldText = dynamic_cast<WorldText*>(text);
+    const float scale = worldText ? WorldText::MetresPerUnit : 1.0f;
+    const bool square = worldText && worldText->FacesCamera(); // Drawn square to the camera, however it is turned.
     const bool inWorld = IsInWorld();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const Vec2 corner :
          {local.position, local.Max(), Vec2(local.position.x, local.Max().y), Vec2(local.Max().x, local.position.y)}) {
-        const Vec3 point = transform.TransformPoint({corner * scale, 0.0f});
+        const Vec3 point = square ? transform.Position() + camera.GetTransform().Rotation() * Vec3(corner * scale, 0.0f)
+                                  : transform.TransformPoint({corner * scale, 0.0f});
         const Vec2 pixel = inWorld ? Vec2(camera.WorldToScreenPoint(point)) : Vec2(point) * Canvas::PixelsPerUnit();
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);

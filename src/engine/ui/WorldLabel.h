@@ -20,6 +20,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Back where its owner put it, unless the owner has put it somewhere else since.
+    void Settle();
     /// Where it covers the screen, in pixels, from where its owner put it.
     Rect Footprint(const Camera& camera);
     /// Lifts it by that many pixels up the screen, from where its owner put it.

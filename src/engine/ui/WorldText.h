@@ -12,6 +12,7 @@ public:
     static constexpr float MetresPerUnit = 0.01f;
 
     void Describe(Fields& fields) override;
+    bool FacesCamera() const { return placement.faceCamera; }
 
 private:
     void OnEnable() override { SetShown(true); }
