@@ -34,10 +34,32 @@ struct Turret final : Component {
     std::vector<int> barrels{1};
 };
 
+/// Its list has nothing to fall back on.
+struct Shelf {
+    void Describe(Fields& fields) {
+        fields("width", width);
+        fields("slots", slots, NotEmpty());
+    }
+
+    int width = 0;
+    std::vector<int> slots;
+};
+
+struct Rack final : Component {
+    void Describe(Fields& fields) override {
+        fields("size", size);
+        fields("shelf", shelf);
+    }
+
+    int size = 0;
+    Shelf shelf;
+};
+
 class Templates : public testing::Test {
 protected:
     Templates() {
         ComponentTypes::Register<Turret>();
+        ComponentTypes::Register<Rack>();
         ContentFiles::Provide("turret.json", R"({"name": "Turret", "children": [{"name": "Muzzle"}],
             "components": {"Turret": {"range": 5, "mood": "Angry", "muzzle": "Muzzle", "bullet": "turret"}}})");
     }
@@ -96,6 +118,38 @@ TEST_F(Templates, FiguresOutOfTheirRangeAndEmptyListsNameTheFieldAndWhatItTakes)
     const Turret& edges = *LoadAsset<Template>("edges")->Instantiate().GetComponent<Turret>();
     EXPECT_EQ(edges.reload, 0.0f);
     EXPECT_EQ(edges.hitChance, 1.0f);
+}
+
+TEST_F(Templates, AListThatMustNotBeEmptyMayComeFromAnyFileOfTheObjectButFromOne) {
+    ContentFiles::Provide("rack.json", R"({"components": {"Rack": {"shelf": {"slots": [1, 2]}}}})");
+    ContentFiles::Provide("bare-rack.json", R"({"components": {"Rack": {"size": 2, "shelf": {"width": 1}}}})");
+    ContentFiles::Provide("slots.json", R"({"components": {"Rack": {"shelf": {"slots": [3]}}}})");
+    const std::vector<std::pair<std::string, std::vector<int>>> whole = {
+        {R"({"template": "rack", "components": {"Rack": {"size": 3}}})", {1, 2}},
+        {R"({"template": "bare-rack", "components": {"Rack": {"shelf": {"slots": [4]}}}})", {4}},
+        {R"({"mixins": ["bare-rack", "slots"]})", {3}},
+        {R"({"children": [{"template": "bare-rack", "name": "Top"}], "overrides": {"Top": {"template": "slots"}}})",
+         {3}},
+    };
+    for (std::size_t index = 0; index < whole.size(); ++index) {
+        const std::string name = "whole" + std::to_string(index);
+        ContentFiles::Provide(name + ".json", whole[index].first);
+        const Rack& rack = *LoadAsset<Template>(name)->Instantiate().GetComponentsInChildren<Rack>().front();
+        EXPECT_EQ(rack.shelf.slots, whole[index].second) << whole[index].first;
+    }
+
+    const std::vector<std::pair<std::string, std::string>> lacking = {
+        {R"({"template": "bare-rack"})", "bare-rack.json: at /components/Rack/shelf: expected slots with at least"},
+        {R"({"components": {"Rack": {"size": 1}}})", "lacking1.json: at /components/Rack: expected shelf/slots with"},
+        {R"({"children": [{"template": "rack", "components": {"Rack": {"shelf": {"slots": []}}}}]})",
+         "lacking2.json: at /children/0/components/Rack/shelf/slots: expected at least one item"},
+    };
+    for (std::size_t index = 0; index < lacking.size(); ++index) {
+        const std::string name = "lacking" + std::to_string(index);
+        ContentFiles::Provide(name + ".json", lacking[index].first);
+        EXPECT_THAT([&] { LoadAsset<Template>(name); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(lacking[index].second)));
+    }
 }
 
 } // namespace

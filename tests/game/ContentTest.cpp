@@ -68,6 +68,8 @@ TEST(Content, StopsTheStartAtAnEmptyLadderAndAFigureOutOfItsRangeNamingTheFileAn
     const Mistake mistakes[] = {
         {"tuning/ladders/weapon.json", "", R"({"components": {"Armory": {"weaponUpgrades": []}}})",
          "at /components/Armory/weaponUpgrades: expected at least one item"},
+        {"tuning/ladders/weapon.json", "", R"({"components": {"Armory": {"weaponUpgradeZero": {"power": 0}}}})",
+         "at /components/Armory: expected weaponUpgrades with at least one item"},
         {"tuning/weapons/bat.json", R"("attackCooldown": 0.23)", R"("attackCooldown": -0.23)",
          "at /attackCooldown: expected a number of 0 or more, found -0.23"},
         {"tuning/weapons/bat.json", R"("damage": [22, 28])", R"("damage": [22, -28])",

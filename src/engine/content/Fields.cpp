@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -60,6 +61,7 @@ Fields::Fields(const Value& itsRecord) : record(itsRecord) {
 }
 
 std::optional<Value> Fields::Take(std::string_view name) {
+    if (blank) return std::nullopt;
     for (std::size_t index = 0, count = record.MemberCount(); index < count; ++index) {
         if (record.MemberName(index) != name) continue;
         taken.set(index);
@@ -74,13 +76,25 @@ Value Fields::TakeWhole() {
 }
 
 void Fields::Check(bool holds, std::string_view expected) const {
-    if (!holds) record.Fail("expected " + std::string(expected));
+    if (!holds && !blank) record.Fail("expected " + std::string(expected));
 }
 
 void Fields::RejectUnknown() const {
     for (std::size_t index = 0; index < record.MemberCount(); ++index) {
         if (!taken[index]) record.Member(index).Fail("unknown field");
     }
+}
+
+void Fields::CheckLeftOut() const {
+    for (const LeftOut& list : leftOut) list.Check();
+}
+
+std::vector<Fields::LeftOut> Fields::TakeLeftOut() {
+    return std::exchange(leftOut, {});
+}
+
+void Fields::LeftOut::Check() const {
+    if (!filled()) record.Fail(fmt::format("expected {} with at least one item", name));
 }
 
 void Read(const Value& value, bool& field) {

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <bitset>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -73,18 +75,42 @@ bool Within(const T& figures, const Range& range) {
     }
 }
 
+class Fields;
+
+template <class T>
+concept Record = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
+
 /// What `Describe` lists its fields to: `fields("speed", speed)`. A field that the content leaves out keeps its value.
 /// To make a new kind of field, write a `Read(const Value&, Kind&)` beside the kind.
 class Fields {
 public:
+    /// A `NotEmpty()` list that a record left out. It is checked once the record is whole, for a template may leave it
+    /// to the one that it nests, or to a later file of the same object.
+    struct LeftOut {
+        Value record;
+        std::string name;
+        std::function<bool()> filled;
+
+        void Check() const; ///< Stops the start unless the list has come by now.
+    };
+
     explicit Fields(const Value& itsRecord);
 
     /// A value that breaks one of the `rules`, such as `AtLeast(0)` or `NotEmpty()`, stops the start there.
     template <class T, class... Rules>
     void operator()(std::string_view name, T& field, const Rules&... rules) {
         const auto value = Take(name);
-        if (!value) return;
-        Read(*value, field);
+        if (!value) {
+            if constexpr (Record<T>) RememberPart(name, field);
+            return (Remember(name, field, rules), ...);
+        }
+        if constexpr (Record<T>) {
+            ReadPart(*value, field);
+        } else {
+            Read(*value, field);
+        }
         (Enforce(*value, field, rules), ...);
     }
 
@@ -94,6 +120,8 @@ public:
     /// Stops the start, saying what was `expected`, unless it `holds`.
     void Check(bool holds, std::string_view expected) const;
     void RejectUnknown() const;
+    void CheckLeftOut() const; ///< For a record that is whole once it is read.
+    std::vector<LeftOut> TakeLeftOut();
 
 private:
     template <class T>
@@ -106,13 +134,41 @@ private:
         if (std::empty(field)) value.FailExpecting("at least one item");
     }
 
-    Value record;
-    std::bitset<128> taken;
-};
+    /// A record within this one is filled file by file with it, so what it leaves out is checked with it.
+    template <Record T>
+    void ReadPart(const Value& value, T& part) {
+        Fields fields(value);
+        part.Describe(fields);
+        fields.RejectUnknown();
+        std::ranges::move(fields.leftOut, std::back_inserter(leftOut));
+    }
 
-template <class T>
-concept Record = requires(T& record, Fields& fields) {
-    record.Describe(fields);
+    /// Also a record left out whole may hold lists that are to come from elsewhere.
+    template <Record T>
+    void RememberPart(std::string_view name, T& part) {
+        Fields none(record, Blank{});
+        part.Describe(none);
+        for (LeftOut& list : none.leftOut) {
+            leftOut.push_back({record, std::string(name) + "/" + list.name, std::move(list.filled)});
+        }
+    }
+
+    template <class T>
+    static void Remember(std::string_view /*name*/, const T& /*field*/, const Range& /*range*/) {}
+
+    template <class T>
+    void Remember(std::string_view name, const T& field, NotEmpty /*rule*/) {
+        leftOut.push_back({record, std::string(name), [&field] { return !std::empty(field); }});
+    }
+
+    struct Blank {};
+    /// Gives no member and checks nothing, to learn what a record left out would have held.
+    Fields(const Value& place, Blank /*unused*/) : record(place), blank(true) {}
+
+    Value record;
+    bool blank = false;
+    std::bitset<128> taken;
+    std::vector<LeftOut> leftOut;
 };
 
 void Read(const Value& value, bool& field);
@@ -132,6 +188,7 @@ void Read(const Value& value, T& record) {
     Fields fields(value);
     record.Describe(fields);
     fields.RejectUnknown();
+    fields.CheckLeftOut();
 }
 
 template <class E>

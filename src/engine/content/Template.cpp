@@ -14,6 +14,7 @@ public:
         SceneObject& object = SceneObject::CreateDormant("");
         Apply(root, object);
         for (const auto& [component, values] : unfilled) Fill(*component, values);
+        for (const Fields::LeftOut& list : leftOut) list.Check(); // Once every file has had its say.
         return object;
     }
 
@@ -105,14 +106,16 @@ private:
         }
     }
 
-    static void Fill(Component& component, const Value& values) {
+    void Fill(Component& component, const Value& values) {
         Fields fields(values);
         if (const auto enabled = fields.Take("enabled")) component.SetEnabled(enabled->AsBool());
         component.Describe(fields);
         fields.RejectUnknown();
+        std::ranges::move(fields.TakeLeftOut(), std::back_inserter(leftOut));
     }
 
     std::vector<std::pair<Component*, Value>> unfilled;
+    std::vector<Fields::LeftOut> leftOut;
     int nesting = 0;
 };
 
