@@ -1,13 +1,28 @@
 """Decides where a theme's props stand: tall ones where they hide nobody, low ones wherever the play leaves room."""
+import math
 from dataclasses import dataclass
 
 import numpy as np
 
+from kit import Mesh
 from worlds import plan, shapes
 from worlds.theme import Prop
 
 HIDDEN_REACH = 2.8  # Metres of ground behind a tall prop that the camera cannot see.
 LANE = 1.3  # The least room between a solid prop and a path's edge or another feature, so that fights can move.
+CHEST = 1.2  # Metres up the hero: what stands higher in front of him hides him from the play camera.
+CAMERA_BACK = 0.76  # Metres that the play camera stands back for each metre that it stands above him.
+PLAY_REACH = 3.6  # Metres beyond the bare earth of the paths, clearings and camps where the fights and his ways go.
+HERO_HALF_WIDTH = 0.4
+PLAY_CELL = 0.25  # Metres, of the raster of the ground where the fights go.
+PLAY_LOW = np.array((-20.0, -21.0))  # Its corner.
+
+
+def height_of(prop):
+    """Metres from its foot to its top, unscaled."""
+    probe = Mesh("Probe")
+    prop.build(probe)
+    return max(point.z for point in probe.points)
 
 
 @dataclass
@@ -30,6 +45,12 @@ class Dresser:
         self.off_path = survey.off_path(self.sites)
         self.room = survey.room(self.sites)
         self.bare = shapes.distance_to_any(self.sites, survey.covered)  # Shrinks as props are placed.
+        self.heights, self.hiding = {}, {}
+        xs, ys = np.arange(PLAY_LOW[0], 20, PLAY_CELL), np.arange(PLAY_LOW[1], 186, PLAY_CELL)
+        grid = np.array([(x, y) for y in ys for x in xs])
+        camps = [shapes.rectangle(zone.place(zone.camp), plan.CAMP_SIZE) for zone in survey.plan.zones if zone.camp]
+        off_play = np.min([survey.off_path(grid)] + [shapes.signed_distance(grid, camp) for camp in camps], axis=0)
+        self.play = ((off_play < PLAY_REACH) & (survey.offshore(grid) < 0)).reshape(len(ys), len(xs))
         behind = self.sites + (0, HIDDEN_REACH)
         self.hides_nothing = (survey.offshore(behind) > -1.5) & (survey.room(behind) > 0.8)
         for pond in survey.ponds:
@@ -70,7 +91,9 @@ class Dresser:
         for _ in range(round(count)):
             prop, scale = self._draw(props), self.random.uniform(0.88, 1.15)
             room = np.minimum(self.room, self.bare) if prop.solid or afloat else self.bare
-            free = np.flatnonzero(allowed & (room > prop.radius * scale + gap))
+            reach = self._view_shadow(prop, scale) if prop.solid and not afloat else 0
+            clear = ~self._hides_play(reach, prop.radius * scale) if reach > 0 else True
+            free = np.flatnonzero(allowed & clear & (room > prop.radius * scale + gap))
             if len(free) == 0:
                 continue
             merit = -np.abs(self.sites[:, 0]) if tall else self.bare
@@ -80,9 +103,36 @@ class Dresser:
             if prop.solid and not afloat:
                 # Behind a tall one, the ground is cut away as far as the camera would lose sight of the hero.
                 radius = prop.radius * scale
-                self.survey.obstacles.append(shapes.shadow(at, radius, HIDDEN_REACH) if tall
+                self.survey.obstacles.append(shapes.shadow(at, radius, max(HIDDEN_REACH, reach)) if tall
                                              else shapes.ellipse(at, radius, 8))
         return self.placements[first:]
+
+    def _view_shadow(self, prop, scale):
+        """Metres up the screen from its middle within which it would hide the hero's chest."""
+        if prop not in self.heights:
+            self.heights[prop] = height_of(prop)
+        over = self.heights[prop] * scale - CHEST
+        return over * CAMERA_BACK + prop.radius * scale if over > 0 else 0
+
+    def _hides_play(self, reach, radius):
+        """Where a thing of that view shadow and radius would hide ground where the fights go. Both are rounded up to
+        a few sizes, which the places are worked out for once."""
+        key = (math.ceil(reach * 2) / 2, math.ceil(radius * 4) / 4)
+        if key not in self.hiding:
+            reach, radius = key
+            hiding = np.zeros(len(self.sites), bool)
+            for along in np.arange(0, reach + 0.01, 0.4):
+                for across in np.linspace(-radius - HERO_HALF_WIDTH, radius + HERO_HALF_WIDTH, 5):
+                    hiding |= self._in_play(self.sites + (across, along))
+            self.hiding[key] = hiding
+        return self.hiding[key]
+
+    def _in_play(self, points):
+        """Whether each point is ground where the fights go, looked up on the raster of it."""
+        cells = np.floor((points - PLAY_LOW) / PLAY_CELL + 0.5).astype(int)
+        rows = np.clip(cells[:, 1], 0, self.play.shape[0] - 1)
+        columns = np.clip(cells[:, 0], 0, self.play.shape[1] - 1)
+        return self.play[rows, columns]
 
     def _draw(self, props):
         """Deals from a shuffled deck, so that every prop appears before any repeats."""

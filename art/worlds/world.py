@@ -5,12 +5,13 @@ from random import Random
 
 from kit import CONTENT, Mesh, Model, save_model
 from worlds import plan, structures, terrain
-from worlds.dressing import Dresser, Placement
+from worlds.dressing import CHEST, Dresser, Placement, height_of
 from worlds.survey import Survey
 from worlds.theme import prop
 
 TO_GAME = (0, 0, 180)  # A plan's y runs along the game's z, which is the kit's -y.
 COVER_HEIGHT = 2.4  # Of the collider: above any bullet.
+COVER_TOP = CHEST - 0.1  # Of what shows.
 
 
 def build_world(name, world_plan, theme):
@@ -32,8 +33,20 @@ def build_world(name, world_plan, theme):
 
 
 def fixed_placements(world_plan, theme):
-    return [Placement(prop(theme.cover[cover.kind], sum(plan.COVER_SIZES[cover.kind]) / 4), zone.place(cover.at),
-                      cover.angle, 1) for zone in world_plan.zones for cover in zone.cover]
+    return [Placement(low_cover(theme.cover[cover.kind], sum(plan.COVER_SIZES[cover.kind]) / 4), zone.place(cover.at),
+                      cover.angle, 1)
+            for zone in world_plan.zones for cover in zone.cover]
+
+
+def low_cover(build, radius):
+    """Cover stands where the fights go, so it is kept below the hero's chest: the camera sees him over it."""
+    squash = min(1, COVER_TOP / height_of(prop(build, 0)))
+
+    def squashed(mesh):
+        with mesh.placed(scale=(1, 1, squash)):
+            build(mesh)
+
+    return prop(squashed, radius)
 
 
 def add_prop(chunks, placement):
