@@ -16,6 +16,14 @@
 #include "engine/ui/WorldText.h"
 
 namespace Engine::Interface {
+namespace {
+
+void LayOutWidgets() {
+    Canvas::FitAllToScreen();
+    LayoutGroup::RebuildAll();
+}
+
+} // namespace
 
 void RegisterComponents() {
     ComponentTypes::Register<Canvas, CanvasGroup, RectTransform, Image, Text, WorldText, WorldLabel>();
@@ -25,13 +33,12 @@ void RegisterComponents() {
 }
 
 void HandleInput() {
-    UpdateLayout();
+    LayOutWidgets(); // The labels in the world take no touches: they are placed once, after the camera.
     TouchArea::DispatchTouches();
 }
 
 void UpdateLayout() {
-    Canvas::FitAllToScreen();
-    LayoutGroup::RebuildAll();
+    LayOutWidgets();
     WorldLabel::PlaceAll();
 }
 

@@ -72,6 +72,11 @@ void WorldLabel::PlaceAll() {
 }
 
 void WorldLabel::OnEnable() {
+    canvas = Object().GetComponentInParents<Canvas>();
+    hasCanvas = static_cast<bool>(canvas);
+    text = GetComponent<Text>();
+    rect = GetComponent<RectTransform>();
+    isWorldText = dynamic_cast<WorldText*>(text.Get()) != nullptr;
     PerRun<ShownLabels>().all.emplace_back(this);
 }
 
@@ -87,27 +92,23 @@ void WorldLabel::Settle() {
 }
 
 bool WorldLabel::IsShown() {
-    const auto* canvas = Object().GetComponentInParents<Canvas>();
-    return !canvas || canvas->IsActiveAndEnabled();
+    return !hasCanvas || (canvas && canvas->IsActiveAndEnabled());
 }
 
 bool WorldLabel::IsInWorld() {
-    const auto* canvas = Object().GetComponentInParents<Canvas>();
-    return !canvas || canvas->Space() == CanvasSpace::World;
+    return !hasCanvas || (canvas && canvas->Space() == CanvasSpace::World);
 }
 
 Rect WorldLabel::Footprint(const Camera& camera) {
     Settle();
     Transform& transform = GetTransform();
-    auto* text = GetComponent<Text>();
-    auto* rect = GetComponent<RectTransform>();
     Rect local = text ? text->InkRect() : rect ? rect->LocalRect() : Rect{};
     local.position -= Vec2(extent.x, extent.y);
     local.size += Vec2(extent.x + extent.z, extent.y + extent.w);
 
-    const auto* worldText = dynamic_cast<WorldText*>(text);
-    const float scale = worldText ? WorldText::MetresPerUnit : 1.0f;
-    const bool square = worldText && worldText->FacesCamera(); // Drawn square to the camera, however it is turned.
+    const float scale = isWorldText ? WorldText::MetresPerUnit : 1.0f;
+    // Drawn square to the camera, however it is turned.
+    const bool square = isWorldText && static_cast<const WorldText&>(*text).FacesCamera();
     const bool inWorld = IsInWorld();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());

@@ -5,6 +5,9 @@
 namespace Engine {
 
 class Camera;
+class Canvas;
+class RectTransform;
+class Text;
 
 /// Keeps a label clear, on the screen, of the labels placed before it: those of a lower rank, and of the same rank
 /// those shown earlier. One in the world rises along the screen until it is clear; one on a screen canvas stays where
@@ -35,6 +38,12 @@ private:
     Vec4 extent{0.0f};   ///< Its own units added to its letters or its rectangle: left, bottom, right and top.
     Vec3 lift{0.0f};     ///< What the last placing added to its position.
     Vec3 placedAt{0.0f};
+    // Found as it is enabled, rather than looked up twice a frame.
+    Ref<Canvas> canvas;
+    Ref<Text> text;
+    Ref<RectTransform> rect;
+    bool hasCanvas = false;
+    bool isWorldText = false;
 };
 
 } // namespace Engine
