@@ -24,7 +24,8 @@ void ShowIcon(Engine::Window& window) {
 
 void Play() {
     const std::string content = Engine::Application::FindContentFolder();
-    const Engine::ModelsAhead models(content); // While the window opens and the first scene is built.
+    // While the window opens and the first scene is built. A world's scenery is read as the world starts.
+    const Engine::ModelsAhead models(content, "models/worlds");
     Engine::SdlPlatform platform("Skyhaul", "skyhaul");
     const std::unique_ptr<Engine::AudioDevice> audio = Engine::OpenAudioDevice();
     Engine::Runtime runtime({.contentFolder = content,

@@ -52,13 +52,15 @@ TEST(Models, DamageGivesAnErrorThatNamesTheFile) {
     }
 }
 
-TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedFor) {
+TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedForButForTheFolderLeftOut) {
     const std::string sound = Testing::PuppetModel();
     const Testing::TemporaryFolder content;
     content.Write("models/puppet.glb", sound);
     content.Write("models/deeper/broken.glb", sound.substr(0, sound.size() - 4));
     content.Write("models/notes.txt", "not a model");
-    const ModelsAhead ahead(content.Path());
+    content.Write("models/worlds/far.glb", sound);
+    content.Write("models/worlds_old/near.glb", sound);
+    const ModelsAhead ahead(content.Path(), "models/worlds");
 
     const Asset<Model> early = Model::Load("models/puppet");
     const Asset<Model> inTurn = Model::Read("models/puppet", sound);
@@ -77,6 +79,8 @@ TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedFor) {
     EXPECT_THAT([] { Model::Load("models/deeper/broken"); },
                 ThrowsMessage<ContentError>(HasSubstr("models/deeper/broken.glb")));
     EXPECT_FALSE(ModelsAhead::Take("models/notes"));
+    EXPECT_FALSE(ModelsAhead::Take("models/worlds/far")) << "left for when it is wanted";
+    EXPECT_TRUE(ModelsAhead::Take("models/worlds_old/near")) << "only that folder is left out";
 }
 
 } // namespace

@@ -141,18 +141,23 @@ TEST_F(Rendering, CombinedPartsFollowTheirBonesAndCanBeSwapped) {
     EXPECT_EQ(stage.log.Problems(), "");
 }
 
-TEST_F(Rendering, ADamagedImageIsRefusedByName) {
+TEST_F(Rendering, ADamagedImageIsRefusedByNameWhenLoadedAndWhenItsPixelsAreReadLater) {
     const std::string path = stage.data.Path() + "sound.png";
-    ASSERT_TRUE(SavePng(Bitmap(3, 2, Color32{}), path));
+    ASSERT_TRUE(SavePng(Bitmap(3, 2, Color32{1, 2, 3, 4}), path));
     const std::string sound = stage.data.Read("sound.png");
     ContentFiles::Provide("sound.png", sound);
-    EXPECT_EQ(LoadAsset<Sprite>("sound")->Size(), Vec2(3, 2));
+    const Asset<Sprite> loaded = LoadAsset<Sprite>("sound");
+    EXPECT_EQ(loaded->Size(), Vec2(3, 2));
+    EXPECT_EQ(loaded->texture->Read({2, 1, 1, 1}).pixels, (std::vector{Color32{1, 2, 3, 4}}));
 
     std::string flipped = sound;
     flipped[sound.size() - 20] ^= 1;
     for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() - 13), flipped}) {
         ContentFiles::Provide("bad.png", bytes);
         EXPECT_THAT([] { LoadAsset<Sprite>("bad"); }, ThrowsMessage<ContentError>(HasSubstr("bad.png")));
+        ContentFiles::Provide("sound.png", bytes);
+        EXPECT_THAT([&] { loaded->texture->Read({0, 0, 3, 2}); },
+                    ThrowsMessage<ContentError>(HasSubstr("sound.png")));
     }
     EXPECT_FALSE(SavePng(Bitmap(1, 1), "/dev/full"));
 }

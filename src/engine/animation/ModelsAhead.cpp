@@ -17,19 +17,24 @@ namespace {
 constexpr unsigned MostWorkers = 4;
 constexpr std::string_view Extension = ".glb";
 
+bool IsBelow(const std::filesystem::path& name, const std::filesystem::path& folder) {
+    return std::ranges::mismatch(folder, name).in1 == folder.end();
+}
+
 struct Listed {
     std::string name; ///< "models/hero".
     std::uintmax_t bytes;
 };
 
-/// The largest first, so that the workers finish close together.
-std::vector<Listed> ListModels(const std::filesystem::path& folder) {
+/// The largest first, so that the workers finish close together. `leftOut` is a folder below `folder`, "models/worlds".
+std::vector<Listed> ListModels(const std::filesystem::path& folder, const std::filesystem::path& leftOut) {
     std::vector<Listed> models;
     std::error_code unreadable;
     for (std::filesystem::recursive_directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
          entry.increment(unreadable)) {
         if (!entry->is_regular_file() || entry->path().extension() != Extension) continue;
         std::filesystem::path name = entry->path().lexically_relative(folder);
+        if (IsBelow(name, leftOut)) continue;
         models.push_back({name.replace_extension().generic_string(), entry->file_size()});
     }
     std::ranges::sort(models, std::ranges::greater(), &Listed::bytes);
@@ -39,7 +44,8 @@ std::vector<Listed> ListModels(const std::filesystem::path& folder) {
 } // namespace
 
 struct ModelsAhead::Work {
-    explicit Work(const std::string& contentFolder) : folder(contentFolder), models(ListModels(contentFolder)) {
+    Work(const std::string& contentFolder, const std::string& leftOut)
+        : folder(contentFolder), models(ListModels(contentFolder, leftOut)) {
         for (std::size_t index = 0; index < models.size(); ++index) {
             waiting.emplace(models[index].name, promised.emplace_back().get_future());
         }
@@ -70,7 +76,8 @@ struct ModelsAhead::Work {
 
 ModelsAhead::Work* ModelsAhead::current = nullptr;
 
-ModelsAhead::ModelsAhead(const std::string& contentFolder) : work(std::make_unique<Work>(contentFolder)) {
+ModelsAhead::ModelsAhead(const std::string& contentFolder, const std::string& leftOut)
+    : work(std::make_unique<Work>(contentFolder, leftOut)) {
     current = work.get();
 }
 

@@ -11,11 +11,11 @@ namespace Engine {
 struct Model;
 
 /// Reads every model of the content folder on worker threads, so that the start does not wait for them one after
-/// another. While it lives, `Model::Load` takes its models from here, waiting for any that is not done yet; a damaged
+/// another, but for those below `leftOut`, which are read only when wanted. While it lives, `Model::Load` takes its models from here, waiting for any that is not done yet; a damaged
 /// file throws then, as it would have had it been read there and then. One at a time.
 class ModelsAhead {
 public:
-    explicit ModelsAhead(const std::string& contentFolder);
+    ModelsAhead(const std::string& contentFolder, const std::string& leftOut);
     ModelsAhead(const ModelsAhead&) = delete;
     ModelsAhead& operator=(const ModelsAhead&) = delete;
     ~ModelsAhead(); ///< Waits for the workers.

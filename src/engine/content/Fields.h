@@ -255,6 +255,14 @@ Asset<T> LoadAsset(const std::string& name) {
     }
 }
 
+/// Lets go of the loaded assets of type `T` that nothing else holds, so that their memory goes; a later load reads
+/// such an asset again.
+template <class T>
+void ReleaseUnusedAssets() {
+    std::erase_if(PerRun<std::unordered_map<std::string, Asset<T>>>(),
+                  [](const auto& loaded) { return loaded.second.use_count() == 1; });
+}
+
 template <class T>
 void Read(const Value& value, Asset<T>& asset) {
     if (value.IsNull()) return asset.reset();

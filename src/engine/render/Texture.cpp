@@ -19,12 +19,12 @@ Asset<Texture> Texture::Load(const std::string& name) {
 
 Texture::Texture(Bitmap bitmap) : pixels(std::move(bitmap)), width(pixels.width), height(pixels.height) {}
 
-Texture::Texture(std::string filePath, std::string file) : path(std::move(filePath)), png(std::move(file)) {
-    const std::optional<PixelArea> area = CheckPng(png);
+Texture::Texture(std::string filePath, const std::string& file) : path(std::move(filePath)) {
+    const std::optional<PixelArea> area = CheckPng(file);
     if (!area) throw ContentError(path, Damaged);
     width = area->width;
     height = area->height;
-    opaque = IsOpaquePng(png);
+    opaque = IsOpaquePng(file);
 }
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
@@ -35,9 +35,11 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 }
 
 Bitmap Texture::Read(const PixelArea& area) const {
-    if (png.empty()) return pixels.Cropped(area);
-    const std::optional<Bitmap> decoded = DecodePng(png);
-    if (!decoded) throw ContentError(path, Damaged);
+    if (path.empty()) return pixels.Cropped(area);
+    const std::string file = ContentFiles::Read(path);
+    const std::optional<PixelArea> checked = CheckPng(file);
+    const std::optional<Bitmap> decoded = checked ? DecodePng(file) : std::nullopt;
+    if (!decoded || decoded->width != width || decoded->height != height) throw ContentError(path, Damaged);
     return decoded->Cropped(area);
 }
 

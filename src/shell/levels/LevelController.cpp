@@ -1,7 +1,11 @@
 #include "shell/levels/LevelController.h"
 
+#include "engine/animation/Model.h"
+#include "engine/content/Fields.h"
 #include "engine/content/Template.h"
 #include "engine/core/PerRun.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Mesh.h"
 #include "framework/tween/Tween.h"
 #include "framework/utilities/CoreExtensions.h"
 #include "framework/utilities/UtilityExtensions.h"
@@ -27,6 +31,14 @@ using BrevantaAnalytics::AnalyticsManager;
 
 constexpr std::string_view WorldKey = "LevelController.World";
 constexpr Engine::Vec3 playerSpawnPoint = Engine::Zero;
+
+/// The models that nothing holds, the old world's scenery among them, then the meshes that only they held. Those still
+/// wanted are read again when next used.
+void ReleaseUnusedModels() {
+    Engine::ReleaseUnusedAssets<Engine::Model>();
+    Engine::ReleaseUnusedAssets<Engine::Mesh>();
+    Engine::Application::ReleaseFreedMemory();
+}
 
 struct LevelState {
     Engine::Asset<GameSettings> levelSettings;
@@ -129,6 +141,7 @@ void LevelController::UnloadCurrentWorld() {
 Engine::Routine LevelController::LoadNextWorld() {
     UnloadCurrentWorld();
     co_await Engine::NextFrame(); // The old world is gone by then.
+    ReleaseUnusedModels();
     LoadCurrentWorld();
     CameraController::SetMainTarget(&State().playerObject->GetTransform());
 }

@@ -6,8 +6,19 @@
 namespace Skyhaul {
 
 void World::Describe(Engine::Fields& fields) {
-    fields("levelPrefab", levelPrefab);
-    fields.Check(levelPrefab != nullptr, "a level template");
+    if (const std::optional<Engine::Value> name = fields.Take("levelPrefab")) {
+        levelPrefab = name->AsText();
+        try {
+            Engine::Value::OfFile(levelPrefab);
+        } catch (const Engine::MissingFile& missing) {
+            name->Fail(missing.what());
+        }
+    }
+    fields.Check(!levelPrefab.empty(), "a level template");
+}
+
+const Engine::Template& World::LevelPrefab() const {
+    return *Engine::LoadAsset<Engine::Template>(levelPrefab);
 }
 
 void LevelsDatabase::Describe(Engine::Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -16,11 +17,12 @@ public:
     void Describe(Engine::Fields& fields);
     void Initialise() const {}
 
-    /// Its root carries the world's `ZoneManager`.
-    const Engine::Template& LevelPrefab() const { return *levelPrefab; }
+    /// Its root carries the world's `ZoneManager`. Read and checked whole when the world is first played, so that the
+    /// scenery of the worlds not played takes no memory.
+    const Engine::Template& LevelPrefab() const;
 
 private:
-    Engine::Asset<Engine::Template> levelPrefab;
+    std::string levelPrefab;
 };
 
 /// The worlds in the order of play. They repeat without end.

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,12 @@ constexpr std::array<LoadingStep, 8> Steps{{
     {&GameController::InitialiseLevel, "Summoning worlds and creatures..."},
     {&GameController::InitialiseSdk, "Whispering to third-party SDKs..."},
 }};
+
+/// The overlay's large pictures, and any other that nothing shows or holds: read again when next wanted.
+void ReleaseUnusedPictures() {
+    Engine::ReleaseUnusedAssets<Engine::Sprite>();
+    Engine::ReleaseUnusedAssets<Engine::Texture>();
+}
 
 } // namespace
 
@@ -93,10 +100,10 @@ Engine::Routine FirstSceneLoader::LoadMainSceneWithProgress() {
     }
     co_await Engine::NextFrame();
     firstLoading->Destroy();
+    co_await Engine::NextFrame(); // The overlay is gone by then.
+    ReleaseUnusedPictures();
     // Launch timing watches for this line: the first frame with the overlay gone and the hero free to walk.
-    do {
-        co_await Engine::NextFrame();
-    } while (!NavMeshController::IsNavMeshCalculated());
+    while (!NavMeshController::IsNavMeshCalculated()) co_await Engine::NextFrame();
     Engine::Application::SetLoading(false);
     Engine::Log::Info("Ready to play.");
 }
