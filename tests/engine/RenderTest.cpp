@@ -156,8 +156,7 @@ TEST_F(Rendering, ADamagedImageIsRefusedByNameWhenLoadedAndWhenItsPixelsAreReadL
         ContentFiles::Provide("bad.png", bytes);
         EXPECT_THAT([] { LoadAsset<Sprite>("bad"); }, ThrowsMessage<ContentError>(HasSubstr("bad.png")));
         ContentFiles::Provide("sound.png", bytes);
-        EXPECT_THAT([&] { loaded->texture->Read({0, 0, 3, 2}); },
-                    ThrowsMessage<ContentError>(HasSubstr("sound.png")));
+        EXPECT_THAT([&] { loaded->texture->Read({0, 0, 3, 2}); }, ThrowsMessage<ContentError>(HasSubstr("sound.png")));
     }
     EXPECT_FALSE(SavePng(Bitmap(1, 1), "/dev/full"));
 }

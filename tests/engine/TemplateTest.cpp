@@ -80,6 +80,19 @@ TEST_F(Templates, NestOverrideAndReferToTheNearestObjectOfAName) {
     EXPECT_EQ(turrets[1]->muzzle->Position().y, 2.0f);
 }
 
+TEST_F(Templates, AReleasedAssetThatNothingHeldIsReadAgainAndAHeldOneStays) {
+    ContentFiles::Provide("held.json", R"({"width": 1, "slots": [1]})");
+    ContentFiles::Provide("loose.json", R"({"width": 1, "slots": [1]})");
+    const Asset<Shelf> held = LoadAsset<Shelf>("held");
+    held->width = 7; // Marks that a fresh read would not carry.
+    LoadAsset<Shelf>("loose")->width = 7;
+    ASSERT_EQ(LoadAsset<Shelf>("loose")->width, 7) << "loaded once for each run";
+
+    ReleaseUnusedAssets<Shelf>();
+    EXPECT_EQ(LoadAsset<Shelf>("held"), held);
+    EXPECT_EQ(LoadAsset<Shelf>("loose")->width, 1);
+}
+
 TEST_F(Templates, MistakesNameTheFileThePlaceAndWhatWasExpected) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"components": {"Turret": {"range": "far"}}})", "at /components/Turret/range: expected a number"},

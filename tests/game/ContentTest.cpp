@@ -58,7 +58,7 @@ TEST(Content, EveryTemplateModelSpriteSoundAnimatorAndMaterialLoadsWithoutCompla
     EXPECT_EQ(game.log.Problems(), "");
 }
 
-TEST(Content, StopsTheStartAtAnEmptyLadderAndAFigureOutOfItsRangeNamingTheFileAndTheField) {
+TEST(Content, StopsTheStartAtAnEmptyLadderAFigureOutOfItsRangeAndAMissingWorldNamingTheFileAndTheField) {
     struct Mistake {
         std::string file;
         std::string sound; ///< What the shipped file says, or nothing for all of it,
@@ -76,6 +76,8 @@ TEST(Content, StopsTheStartAtAnEmptyLadderAndAFigureOutOfItsRangeNamingTheFileAn
          "at /damage: expected numbers of 0 or more"},
         {"templates/enemies/melee.json", R"("damage": [6, 9])", R"("damage": [6, -9])",
          "at /components/MeleeEnemy/stats/damage: expected numbers of 0 or more"},
+        {"tuning/game_settings.json", R"("worlds/candy")", R"("worlds/cnady")",
+         "at /levelsDatabase/worlds/3/levelPrefab: content/worlds/cnady.json"},
     };
     for (const Mistake& mistake : mistakes) {
         const auto start = [&] {

@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/rig/VirtualCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "game_support/GameStage.h"
@@ -52,16 +54,29 @@ TEST(Difficulty, ScalesByLevelWorldAndMode) {
     EXPECT_FLOAT_EQ(DifficultyController::GetKeyDropChance(20), 0.45f);
 }
 
-TEST(Worlds, FollowOneAnotherAndRepeat) {
+/// The meshes of the world's own scenery, which nothing but the world holds.
+std::vector<std::weak_ptr<Engine::Mesh>> SceneryMeshes() {
+    std::vector<std::weak_ptr<Engine::Mesh>> meshes;
+    Engine::SceneObject& world = LevelController::ZoneManager()->Object();
+    for (const auto* filter : world.GetComponentsInChildren<Engine::MeshFilter>(true)) {
+        if (filter->SharedMesh()->Name().starts_with("models/worlds/")) meshes.push_back(filter->SharedMesh());
+    }
+    return meshes;
+}
+
+TEST(Worlds, FollowOneAnotherAndRepeatAndEachLetsGoOfTheSceneryOfTheOneBefore) {
     GameStage game;
     std::vector<std::string> seen;
     for (int left = LevelController::LevelsDatabase().GetWorldsAmount(); left > 0; --left) {
         seen.push_back(LoadedWorld());
+        const std::vector<std::weak_ptr<Engine::Mesh>> scenery = SceneryMeshes();
+        ASSERT_GT(scenery.size(), 10U);
         ASSERT_TRUE(game.WalkTo({0.0f, 0.0f, 4.0f})) << seen.back();
         GameController::Instance()->LoadNextLevel();
         game.WaitForPlay();
         EXPECT_LT(Engine::Length(game.HeroPosition()), 0.5f);
         EXPECT_EQ(std::ranges::count(seen, seen.back()), 1);
+        EXPECT_TRUE(std::ranges::all_of(scenery, &std::weak_ptr<Engine::Mesh>::expired)) << seen.back();
     }
     EXPECT_EQ(LoadedWorld(), seen.front());
     EXPECT_THAT(game.Events("level_finish").at(0), HasSubstr(R"({"level_name":"World 1","result":"win","time":)"));

@@ -11,8 +11,9 @@ namespace Engine {
 struct Model;
 
 /// Reads every model of the content folder on worker threads, so that the start does not wait for them one after
-/// another, but for those below `leftOut`, which are read only when wanted. While it lives, `Model::Load` takes its models from here, waiting for any that is not done yet; a damaged
-/// file throws then, as it would have had it been read there and then. One at a time.
+/// another, but for those below `leftOut`, which are read only when wanted. While it lives, `Model::Load` takes its
+/// models from here, waiting for any that is not done yet; a damaged file throws then, as it would have had it been
+/// read there and then. One at a time.
 class ModelsAhead {
 public:
     ModelsAhead(const std::string& contentFolder, const std::string& leftOut);

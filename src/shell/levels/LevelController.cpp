@@ -139,8 +139,11 @@ void LevelController::UnloadCurrentWorld() {
 }
 
 Engine::Routine LevelController::LoadNextWorld() {
+    const Engine::Ref<Engine::SceneObject> leaving = State().zoneManager ? &State().zoneManager->Object() : nullptr;
     UnloadCurrentWorld();
-    co_await Engine::NextFrame(); // The old world is gone by then.
+    do {
+        co_await Engine::NextFrame(); // Asked for between frames, the old world goes at the end of the next.
+    } while (leaving);
     ReleaseUnusedModels();
     LoadCurrentWorld();
     CameraController::SetMainTarget(&State().playerObject->GetTransform());
