@@ -12,6 +12,7 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -166,6 +167,10 @@ unsigned OpenAlDevice::WholeBuffer(const std::shared_ptr<const AudioClip>& clip)
 }
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    // The sound library looks for every kind of sound server it knows. A JACK server is for studios, and looking for
+    // one loads its library and a database library with it, some 2 MB that would stay for the whole game. The player's
+    // own list of servers stands.
+    setenv("ALSOFT_DRIVERS", "-jack,", 0);
     auto speakers = std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Speakers);
     if (speakers->IsOpen()) return speakers;
     Log::Info("There is no sound device; playing on in silence.");

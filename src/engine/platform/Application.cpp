@@ -62,6 +62,14 @@ void ReleaseFreedMemory() {
 #endif
 }
 
+void ReturnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    // Its usual size, but set: left alone, it grows with each large block freed, and those that follow stay.
+    constexpr int LargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 int TargetFrameRate() {
     return Device::Current().targetFrameRate;
 }

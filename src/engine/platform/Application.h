@@ -17,6 +17,9 @@ std::string FindContentFolder();
 
 /// Hands memory that was freed back to the system, where the allocator keeps it otherwise.
 void ReleaseFreedMemory();
+/// From now on a large block, such as a decoded picture, goes back to the system as soon as it is freed, rather than
+/// staying with the game for what it asks for next. First thing, before the large blocks come.
+void ReturnLargeBlocksAtOnce();
 
 int TargetFrameRate();
 /// Frames a second that are not to be exceeded; 0 or less is no cap.
