@@ -36,11 +36,20 @@ Vec3 Encoded(const Vec3& linear) {
     return {encode(linear.r), encode(linear.g), encode(linear.b)};
 }
 
-Vec3 Lab(const Vec3& encoded) {
+Vec3 Linear(const Vec3& encoded) {
     const auto linear = [](float value) {
         return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
     };
-    const Vec3 rgb(linear(encoded.r), linear(encoded.g), linear(encoded.b));
+    return {linear(encoded.r), linear(encoded.g), linear(encoded.b)};
+}
+
+/// A vertex's colour as the model file has it, within what its bytes can tell.
+Vec3 Linear(const Engine::Color32& encoded) {
+    return Linear(Vec3(encoded.r, encoded.g, encoded.b) / 255.0f);
+}
+
+Vec3 Lab(const Vec3& encoded) {
+    const Vec3 rgb = Linear(encoded);
     const Vec3 xyz =
         Vec3(0.4124f * rgb.r + 0.3576f * rgb.g + 0.1805f * rgb.b, 0.2126f * rgb.r + 0.7152f * rgb.g + 0.0722f * rgb.b,
              0.0193f * rgb.r + 0.1192f * rgb.g + 0.9505f * rgb.b) /
@@ -104,7 +113,7 @@ void EachFace(const Engine::MeshData& data, const Engine::Mat4& toWorld, Face&& 
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const std::uint32_t vertex = data.indices[index + corner];
             corners[corner] = Vec3(toWorld * Engine::Vec4(data.positions[vertex], 1.0f));
-            linear += (data.colors.empty() ? Vec3(1.0f) : Vec3(data.colors[vertex])) / 3.0f;
+            linear += (data.colors.empty() ? Vec3(1.0f) : Linear(data.colors[vertex])) / 3.0f;
         }
         const Vec3 cross = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
         const float doubleArea = Engine::Length(cross);

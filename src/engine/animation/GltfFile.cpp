@@ -176,6 +176,14 @@ void ReadSkin(const tinygltf::Model& file, const tinygltf::Primitive& primitive,
     }
 }
 
+/// Held as they are drawn, in a quarter of the memory.
+std::vector<Color32> ReadColors(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
+    const std::vector<Color> linear = ReadAttribute<Color>(file, primitive, "COLOR_0");
+    std::vector<Color32> colors(linear.size());
+    std::ranges::transform(linear, colors.begin(), EncodeLinear);
+    return colors;
+}
+
 void ReadMesh(const tinygltf::Model& file, const tinygltf::Node& source, const std::string& modelName,
               Model::Node& node) {
     const auto& primitives = Entry(file.meshes, source.mesh, "mesh").primitives;
@@ -186,7 +194,7 @@ void ReadMesh(const tinygltf::Model& file, const tinygltf::Node& source, const s
     MeshData data;
     data.positions = Mirrored(ReadAttribute<Vec3>(file, primitive, "POSITION"));
     data.normals = Mirrored(ReadAttribute<Vec3>(file, primitive, "NORMAL"));
-    data.colors = ReadAttribute<Color>(file, primitive, "COLOR_0");
+    data.colors = ReadColors(file, primitive);
     data.uvs = ReadAttribute<Vec2>(file, primitive, "TEXCOORD_0");
     data.indices = ReadTriangles(file, primitive.indices, data.positions.size());
     if (source.skin >= 0) {

@@ -24,6 +24,9 @@ inline Color32 ToColor32(const Color& color) {
             static_cast<std::uint8_t>(bytes.a)};
 }
 
+/// A linear colour, as model files hold it, in sRGB for drawing. The alpha stays as it is.
+Color32 EncodeLinear(const Color& linear);
+
 /// A rectangle of pixels, measured from the top left.
 struct PixelArea {
     int x = 0, y = 0, width = 0, height = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/BoundingBox.h"
 #include "engine/render/Resource.h"
 
@@ -32,7 +33,7 @@ struct MeshData {
     std::vector<Vec3> positions;
     std::vector<std::uint32_t> indices;
     std::vector<Vec3> normals;     ///< Optional: up.
-    std::vector<Color> colors;     ///< Optional: white. Linear, as in the model files.
+    std::vector<Color32> colors;   ///< Optional: white. As drawn: the model files' linear colours in sRGB.
     std::vector<Vec2> uvs;         ///< Optional: zero.
     std::vector<BoneWeights> skin; ///< Optional: rigid.
     std::vector<Bone> bones;

@@ -26,7 +26,7 @@ void Append(MeshData& whole, const MeshData& part) {
     const std::size_t total = base + part.positions.size();
     AppendOrFill(whole.positions, part.positions, total, Zero);
     AppendOrFill(whole.normals, part.normals, total, Up);
-    AppendOrFill(whole.colors, part.colors, total, White);
+    AppendOrFill(whole.colors, part.colors, total, Color32{});
     AppendOrFill(whole.uvs, part.uvs, total, Vec2(0.0f));
     for (const std::uint32_t index : part.indices) whole.indices.push_back(base + index);
 

@@ -22,21 +22,6 @@ PackedNormal Turn(const Mat4& matrix, PackedNormal normal) {
     return Pack(Turn(matrix, Vec3(normal.x, normal.y, normal.z)));
 }
 
-Color32 Encode(const Color& linear) {
-    static const auto table = [] {
-        std::array<float, 4096> encoded{};
-        for (std::size_t i = 0; i < encoded.size(); ++i) {
-            const float value = static_cast<float>(i) / 4095.0f;
-            encoded[i] = value <= 0.0031308f ? value * 12.92f : 1.055f * std::pow(value, 1.0f / 2.4f) - 0.055f;
-        }
-        return encoded;
-    }();
-    const auto encode = [](float value) {
-        return table[value > 0.0f ? static_cast<std::size_t>(std::lround(std::min(value, 1.0f) * 4095.0f)) : 0];
-    };
-    return ToColor32({encode(linear.r), encode(linear.g), encode(linear.b), linear.a});
-}
-
 /// For each vertex, the first one that lies in the same place.
 std::vector<std::uint32_t> Weld(const std::vector<Vec3>& positions) {
     constexpr std::uint32_t Vacant = ~0u;
@@ -70,7 +55,7 @@ std::vector<MeshVertex> PackVertices(const Mesh& mesh) {
     vertices.reserve(firsts.size());
     for (std::size_t i = 0; i < firsts.size(); ++i)
         vertices.push_back({data.positions[i], Pack(normalOf(i)), Pack(hullNormals[firsts[i]]),
-                            data.colors.empty() ? Color32{} : Encode(data.colors[i]),
+                            data.colors.empty() ? Color32{} : data.colors[i],
                             data.uvs.empty() ? Vec2(0.0f) : data.uvs[i]});
     return vertices;
 }
