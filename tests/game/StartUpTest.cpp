@@ -1,5 +1,7 @@
+#include "engine/content/Fields.h"
 #include "engine/core/Names.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game_support/GameStage.h"
@@ -82,10 +84,11 @@ std::string Changes(const nlohmann::json& before, const nlohmann::json& after) {
     return changes;
 }
 
-TEST(StartUp, RunsOneStepInEachFrameBehindTheOverlayWithoutWaitingForTheFrameRate) {
+TEST(StartUp, RunsOneStepInEachFrameBehindTheOverlayWithoutWaitingForTheFrameRateAndThenLetsGoOfItsPicture) {
     GameStage game({.secondVersion = true, .waitForPlay = false});
     const auto& progress = game.Find<Engine::Slider>("Loading/Progress");
     const auto& tip = game.Find<Engine::Text>("Loading/Tip");
+    const std::weak_ptr<Engine::Sprite> picture = Engine::LoadAsset<Engine::Sprite>("sprites/ui/loading");
     EXPECT_EQ(tip.GetText(), "Tips: ZZ-zz-zz...");
 
     ASSERT_TRUE(game.RunUntil([&] { return game.log.Count("Step 1:") > 0; }, 1.0f));
@@ -99,8 +102,10 @@ TEST(StartUp, RunsOneStepInEachFrameBehindTheOverlayWithoutWaitingForTheFrameRat
         game.Step();
     }
     EXPECT_EQ(progress.Value(), 1.0f);
+    EXPECT_FALSE(picture.expired());
     game.Step();
     EXPECT_EQ(game.TryFind("Loading"), nullptr);
+    EXPECT_TRUE(picture.expired()) << "gone before the world is first drawn";
     game.WaitForPlay();
     EXPECT_FALSE(Engine::Device::Current().loading) << "play keeps to the frame rate";
 }

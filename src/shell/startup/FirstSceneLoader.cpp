@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "monetisation/ads/AdsManager.h"
@@ -36,8 +37,11 @@ constexpr std::array<LoadingStep, 8> Steps{{
     {&GameController::InitialiseSdk, "Whispering to third-party SDKs..."},
 }};
 
-/// The overlay's large pictures, and any other that nothing shows or holds: read again when next wanted.
-void ReleaseUnusedPictures() {
+/// The overlay's large pictures, in the frame that it goes and so before the world is first drawn: the two together
+/// would make the game's peak of memory. Any other picture that nothing shows or holds goes too, to be read again
+/// when next wanted.
+void ReleasePictures(Engine::SceneObject& overlay) {
+    for (Engine::Image* image : overlay.GetComponentsInChildren<Engine::Image>(true)) image->SetSprite(nullptr);
     Engine::ReleaseUnusedAssets<Engine::Sprite>();
     Engine::ReleaseUnusedAssets<Engine::Texture>();
 }
@@ -99,11 +103,12 @@ Engine::Routine FirstSceneLoader::LoadMainSceneWithProgress() {
         loadingSlider->SetValue(progress);
     }
     co_await Engine::NextFrame();
+    ReleasePictures(*firstLoading);
     firstLoading->Destroy();
-    co_await Engine::NextFrame(); // The overlay is gone by then.
-    ReleaseUnusedPictures();
     // Launch timing watches for this line: the first frame with the overlay gone and the hero free to walk.
-    while (!NavMeshController::IsNavMeshCalculated()) co_await Engine::NextFrame();
+    do {
+        co_await Engine::NextFrame();
+    } while (!NavMeshController::IsNavMeshCalculated());
     Engine::Application::SetLoading(false);
     Engine::Log::Info("Ready to play.");
 }
