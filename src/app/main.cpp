@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <random>
 
 namespace {
@@ -27,8 +28,11 @@ void Play() {
     const std::string content = Engine::Application::FindContentFolder();
     // While the window opens and the first scene is built. A world's scenery is read as the world starts.
     const Engine::ModelsAhead models(content, "models/worlds");
+    // On a worker while the window opens. What other libraries write to the error stream meanwhile is lost with the
+    // sound drivers' chatter.
+    std::future<std::unique_ptr<Engine::AudioDevice>> opening = std::async(std::launch::async, Engine::OpenAudioDevice);
     Engine::SdlPlatform platform("Skyhaul", "skyhaul");
-    const std::unique_ptr<Engine::AudioDevice> audio = Engine::OpenAudioDevice();
+    const std::unique_ptr<Engine::AudioDevice> audio = opening.get();
     Engine::Runtime runtime({.contentFolder = content,
                              .seed = std::random_device()(),
                              .platform = &platform,
