@@ -61,6 +61,7 @@ bool Runtime::RunFrame() {
 void Runtime::Step(float seconds) {
     Scene& scene = Scene::Current();
     Time::BeginFrame(seconds);
+    Navigation::TakeReadyMesh();
 
     Interface::HandleInput();
 

@@ -1,9 +1,12 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -16,6 +19,16 @@ constexpr auto Islands = R"({"name": "World", "children": [
     {"layer": "Obstacle", "components": {"BoxCollider": {"center": [0, -0.5, 7], "size": [10, 1, 10]}}},
     {"name": "Bridge", "layer": "Ground", "active": false,
      "components": {"BoxCollider": {"center": [3, -0.1, 7.5], "size": [3, 0.2, 7]}}}]})";
+
+/// Notes at each update whether the operation was done by then.
+class Watcher final : public Component {
+public:
+    std::shared_ptr<AsyncOperation> watched;
+    bool sawItDone = false;
+
+private:
+    void Update() override { sawItDone = watched->IsDone(); }
+};
 
 class Agents : public testing::Test {
 protected:
@@ -141,6 +154,16 @@ TEST_F(Agents, WaitAtAClosedGateAndCrossOnceTheMeshIsRebuilt) {
     EXPECT_LT(Distance(path.Corners().back(), goal), 0.001f);
     path.Calculate({-4, 0, -4}, {4, 0, 3});
     EXPECT_EQ(path.Corners().size(), 2U);
+}
+
+TEST_F(Agents, OutsideARepeatableRunARebuiltMeshReadyAsAFrameBeginsIsInForItsUpdates) {
+    Navigation::SetRepeatable(false);
+    OpenBridge();
+    auto& watcher = SceneObject::Create("Watcher").AddComponent<Watcher>();
+    watcher.watched = surface.UpdateNavMesh();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // Far longer than the worker takes.
+    stage.Step();
+    EXPECT_TRUE(watcher.sawItDone);
 }
 
 TEST_F(Agents, NeverStandOnAWorldThatWasUnloaded) {

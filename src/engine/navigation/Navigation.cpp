@@ -11,6 +11,10 @@ void Navigation::SetRepeatable(bool repeatable) {
     NavigationWorld::Current().SetRepeatable(repeatable);
 }
 
+void Navigation::TakeReadyMesh() {
+    NavigationWorld::Current().TakeReadyBuild();
+}
+
 void Navigation::Update() {
     NavigationWorld::Current().Update();
 }

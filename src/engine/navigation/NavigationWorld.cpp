@@ -40,6 +40,10 @@ void NavigationWorld::FinishBuild() {
     std::exchange(operation, nullptr)->SetProgress(1.0f);
 }
 
+void NavigationWorld::TakeReadyBuild() {
+    if (!repeatable && build.valid() && IsReady(build)) FinishBuild();
+}
+
 void NavigationWorld::Update() {
     PollBuild();
     if (Walkable()) MoveAgents();

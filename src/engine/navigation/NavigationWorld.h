@@ -25,7 +25,8 @@ public:
 
     void SetRepeatable(bool value) { repeatable = value; }
     std::shared_ptr<AsyncOperation> StartBuild(std::vector<Vec3> corners, const NavMeshSettings& settings);
-    void FinishBuild(); ///< Waits for the worker.
+    void FinishBuild();    ///< Waits for the worker.
+    void TakeReadyBuild(); ///< Only outside a repeatable run, where a mesh arrives when it is ready.
 
     void Add(NavMeshAgent& agent) { agents.push_back(&agent); }
     void Remove(NavMeshAgent& agent) { std::erase(agents, &agent); }
