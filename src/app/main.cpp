@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Png.h"
 
 #include <cstdio>
@@ -28,6 +29,7 @@ void Play() {
     const std::string content = Engine::Application::FindContentFolder();
     // While the window opens and the first scene is built. A world's scenery is read as the world starts.
     const Engine::ModelsAhead models(content, "models/worlds");
+    const Engine::PicturesAhead pictures(content, {"sprites/ui/loading.png", "sprites/ui/logo.png"}); // The overlay's.
     // On a worker while the window opens. What other libraries write to the error stream meanwhile is lost with the
     // sound drivers' chatter.
     std::future<std::unique_ptr<Engine::AudioDevice>> opening = std::async(std::launch::async, Engine::OpenAudioDevice);

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
 #include "support/Stage.h"
@@ -139,6 +140,28 @@ TEST_F(Rendering, CombinedPartsFollowTheirBonesAndCanBeSwapped) {
     EXPECT_EQ(wear("Hat", Flag("Neck", 3.0f)).Size().y, 8.0f);
     EXPECT_FALSE(stage.Find<SkinnedMeshRenderer>("Hat").IsEnabled());
     EXPECT_EQ(stage.log.Problems(), "");
+}
+
+TEST_F(Rendering, APictureDecodedAheadIsTakenOnceAndOneThatFailedThereIsReadInTurn) {
+    const auto encoded = [&](Color32 colour) {
+        EXPECT_TRUE(SavePng(Bitmap(3, 2, colour), stage.data.Path() + "picture.png"));
+        return stage.data.Read("picture.png");
+    };
+    const std::string early = encoded({1, 2, 3, 4});
+    const std::string late = encoded({5, 6, 7, 8});
+    const Testing::TemporaryFolder content;
+    content.Write("sprites/early.png", early);
+    content.Write("sprites/broken.png", early.substr(0, early.size() - 13));
+    ContentFiles::Provide("sprites/early.png", late);
+    ContentFiles::Provide("sprites/broken.png", late);
+    const PicturesAhead ahead(content.Path(), {"sprites/early.png", "sprites/broken.png"});
+
+    const Texture& first = *LoadAsset<Sprite>("sprites/early")->texture;
+    const Texture& second = *LoadAsset<Sprite>("sprites/broken")->texture;
+    const PixelArea corner{2, 1, 1, 1};
+    EXPECT_EQ(first.Read(corner).pixels, (std::vector{Color32{1, 2, 3, 4}}));
+    EXPECT_EQ(first.Read(corner).pixels, (std::vector{Color32{5, 6, 7, 8}})) << "taken once";
+    EXPECT_EQ(second.Read({0, 0, 3, 2}).pixels, (std::vector(6, Color32{5, 6, 7, 8})));
 }
 
 TEST_F(Rendering, ADamagedImageIsRefusedByNameWhenLoadedAndWhenItsPixelsAreReadLater) {

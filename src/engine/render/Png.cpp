@@ -99,6 +99,10 @@ std::optional<Bitmap> DecodePng(std::string_view file) {
     return image;
 }
 
+std::optional<Bitmap> DecodeSoundPng(std::string_view file) {
+    return CheckPng(file) ? DecodePng(file) : std::nullopt;
+}
+
 bool SavePng(const Bitmap& image, const std::string& path) {
     if (image.pixels.empty()) return false;
     // Through a stream of our own, as the library does not notice a full disk.

@@ -15,6 +15,8 @@ std::optional<PixelArea> CheckPng(std::string_view file);
 bool IsOpaquePng(std::string_view file);
 
 std::optional<Bitmap> DecodePng(std::string_view file);
+/// Decodes the file only once `CheckPng` finds it sound.
+std::optional<Bitmap> DecodeSoundPng(std::string_view file);
 
 /// False when the image is empty or the file could not be written.
 [[nodiscard]] bool SavePng(const Bitmap& image, const std::string& path);

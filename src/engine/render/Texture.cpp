@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/content/ContentFiles.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Png.h"
 
 #include <span>
@@ -36,10 +37,10 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 
 Bitmap Texture::Read(const PixelArea& area) const {
     if (path.empty()) return pixels.Cropped(area);
-    const std::string file = ContentFiles::Read(path);
-    const std::optional<PixelArea> checked = CheckPng(file);
-    const std::optional<Bitmap> decoded = checked ? DecodePng(file) : std::nullopt;
+    std::optional<Bitmap> decoded = PicturesAhead::Take(path);
+    if (!decoded) decoded = DecodeSoundPng(ContentFiles::Read(path));
     if (!decoded || decoded->width != width || decoded->height != height) throw ContentError(path, Damaged);
+    if (area.width == width && area.height == height) return *std::move(decoded);
     return decoded->Cropped(area);
 }
 
