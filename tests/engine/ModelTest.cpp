@@ -52,13 +52,14 @@ TEST(Models, DamageGivesAnErrorThatNamesTheFile) {
     }
 }
 
-TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedForButForTheFolderLeftOut) {
+TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedForButForTheFolderLeftOutUntilAsked) {
     const std::string sound = Testing::PuppetModel();
     const Testing::TemporaryFolder content;
     content.Write("models/puppet.glb", sound);
     content.Write("models/deeper/broken.glb", sound.substr(0, sound.size() - 4));
     content.Write("models/notes.txt", "not a model");
     content.Write("models/worlds/far.glb", sound);
+    content.Write("models/worlds/cracked.glb", sound.substr(0, sound.size() - 4));
     content.Write("models/worlds_old/near.glb", sound);
     const ModelsAhead ahead(content.Path(), "models/worlds");
 
@@ -81,6 +82,13 @@ TEST(Models, ReadAheadAreAsReadInTurnAndKeepTheirFaultsForWhenTheyAreAskedForBut
     EXPECT_FALSE(ModelsAhead::Take("models/notes"));
     EXPECT_FALSE(ModelsAhead::Take("models/worlds/far")) << "left for when it is wanted";
     EXPECT_TRUE(ModelsAhead::Take("models/worlds_old/near")) << "only that folder is left out";
+
+    for (const std::string name : {"models/worlds/far", "models/worlds/cracked", "models/notes"})
+        ModelsAhead::ReadAhead(name);
+    EXPECT_TRUE(ModelsAhead::Take("models/worlds/far"));
+    EXPECT_THAT([] { Model::Load("models/worlds/cracked"); },
+                ThrowsMessage<ContentError>(HasSubstr("models/worlds/cracked.glb")));
+    EXPECT_FALSE(ModelsAhead::Take("models/notes")) << "only those left out are read when asked";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/Runtime.h"
 #include "engine/content/ComponentTypes.h"
 #include "engine/content/Fields.h"
+#include "engine/content/TemplateModels.h"
 
 #include <gmock/gmock.h>
 
@@ -163,6 +164,14 @@ TEST_F(Templates, AListThatMustNotBeEmptyMayComeFromAnyFileOfTheObjectButFromOne
         EXPECT_THAT([&] { LoadAsset<Template>(name); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(lacking[index].second)));
     }
+}
+
+TEST_F(Templates, NameTheirModelsThroughTheirNestedTemplatesOnceEachAndWithoutBuildingAnything) {
+    ContentFiles::Provide("outer.json", R"({"model": "models/a", "children": [
+        {"template": "inner"}, {"template": "inner", "name": "Twin"}, {"children": [{"model": "models/c"}]}]})");
+    ContentFiles::Provide("inner.json", R"({"model": "models/b", "children": [{"template": "outer"}],
+        "components": {"Turret": {"range": "not even a number"}}})");
+    EXPECT_THAT(ModelsOfTemplate("outer"), testing::ElementsAre("models/a", "models/b", "models/c"));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ std::vector<Listed> ListModels(const std::filesystem::path& folder, const std::f
 
 struct ModelsAhead::Work {
     Work(const std::string& contentFolder, const std::string& leftOut)
-        : folder(contentFolder), models(ListModels(contentFolder, leftOut)) {
+        : folder(contentFolder), leftOutFolder(leftOut), models(ListModels(contentFolder, leftOut)) {
         for (std::size_t index = 0; index < models.size(); ++index) {
             waiting.emplace(models[index].name, promised.emplace_back().get_future());
         }
@@ -54,12 +54,14 @@ struct ModelsAhead::Work {
             workers.emplace_back([this] { Run(); });
     }
 
+    Asset<Model> Read(const std::string& name) const {
+        return Model::Read(name, ContentFiles::ReadFrom(folder, name + std::string(Extension)));
+    }
+
     void Run() {
         for (std::size_t index; (index = next++) < models.size();) {
-            const std::string& name = models[index].name;
             try {
-                promised[index].set_value(
-                    Model::Read(name, ContentFiles::ReadFrom(folder, name + std::string(Extension))));
+                promised[index].set_value(Read(models[index].name));
             } catch (...) {
                 promised[index].set_exception(std::current_exception());
             }
@@ -67,6 +69,7 @@ struct ModelsAhead::Work {
     }
 
     const std::string folder;
+    const std::string leftOutFolder;
     const std::vector<Listed> models;
     std::vector<std::promise<Asset<Model>>> promised;
     std::unordered_map<std::string, std::future<Asset<Model>>> waiting;
@@ -92,6 +95,11 @@ std::optional<Asset<Model>> ModelsAhead::Take(const std::string& name) {
     std::future<Asset<Model>> model = std::move(found->second);
     current->waiting.erase(found);
     return model.get();
+}
+
+void ModelsAhead::ReadAhead(const std::string& name) {
+    if (!current || !IsBelow(name, current->leftOutFolder) || current->waiting.contains(name)) return;
+    current->waiting.emplace(name, std::async(std::launch::async, [work = current, name] { return work->Read(name); }));
 }
 
 } // namespace Engine

@@ -22,6 +22,7 @@
 #include "shell/levels/NavMeshController.h"
 #include "shell/save/SaveController.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Skyhaul {
@@ -96,6 +97,9 @@ void LevelController::Initialise(Engine::Asset<GameSettings> levelSettings, IPla
     state.levelRoot = &Engine::SceneObject::Create("[LEVEL]");
     Orvelle::ResetGlobal(state.levelRoot->GetTransform()).SetParent(&bakerContainer);
     NavMeshController::Initialise(*state.levelRoot, LevelSettings().NavMeshData());
+    // The world's models are read while the steps before it run. The index is taken without its limits, so as to warn
+    // only once of one out of them; one below the first falls back to it.
+    LevelsDatabase().GetWorld(std::max(SaveController::Instance()->LoadData(WorldKey, 0), 0)).ReadModelsAhead();
 }
 
 void LevelController::SpawnPlayer() {

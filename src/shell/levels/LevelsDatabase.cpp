@@ -1,7 +1,9 @@
 #include "shell/levels/LevelsDatabase.h"
 
+#include "engine/animation/ModelsAhead.h"
 #include "engine/content/Fields.h"
 #include "engine/content/Template.h"
+#include "engine/content/TemplateModels.h"
 
 namespace Skyhaul {
 
@@ -19,6 +21,10 @@ void World::Describe(Engine::Fields& fields) {
 
 const Engine::Template& World::LevelPrefab() const {
     return *Engine::LoadAsset<Engine::Template>(levelPrefab);
+}
+
+void World::ReadModelsAhead() const {
+    for (const std::string& model : Engine::ModelsOfTemplate(levelPrefab)) Engine::ModelsAhead::ReadAhead(model);
 }
 
 void LevelsDatabase::Describe(Engine::Fields& fields) {

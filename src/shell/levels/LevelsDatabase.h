@@ -20,6 +20,8 @@ public:
     /// Its root carries the world's `ZoneManager`. Read and checked whole when the world is first played, so that the
     /// scenery of the worlds not played takes no memory.
     const Engine::Template& LevelPrefab() const;
+    /// Starts reading the models that its template names, for the world that is to be played next.
+    void ReadModelsAhead() const;
 
 private:
     std::string levelPrefab;
