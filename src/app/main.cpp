@@ -26,6 +26,7 @@ void ShowIcon(Engine::Window& window) {
 
 void Play() {
     Engine::Application::ReturnLargeBlocksAtOnce();
+    Engine::ChooseSoundServers();
     const std::string content = Engine::Application::FindContentFolder();
     // While the window opens and the first scene is built. A world's scenery is read as the world starts.
     const Engine::ModelsAhead models(content, "models/worlds");

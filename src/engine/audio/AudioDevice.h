@@ -34,7 +34,10 @@ public:
     virtual std::unique_ptr<Voice> MakeVoice() = 0;
 };
 
-/// The system's sound output, or the silent device when there is none.
+/// Leaves the studio sound servers out of those that `OpenAudioDevice` looks for, unless the player's own list of
+/// servers says otherwise. It sets the environment, so it comes first, before other threads start.
+void ChooseSoundServers();
+/// The system's sound output, or the silent device when there is none. Any thread.
 std::unique_ptr<AudioDevice> OpenAudioDevice();
 
 } // namespace Engine

@@ -166,11 +166,13 @@ unsigned OpenAlDevice::WholeBuffer(const std::shared_ptr<const AudioClip>& clip)
     return buffer;
 }
 
-std::unique_ptr<AudioDevice> OpenAudioDevice() {
+void ChooseSoundServers() {
     // The sound library looks for every kind of sound server it knows. A JACK server is for studios, and looking for
-    // one loads its library and a database library with it, some 2 MB that would stay for the whole game. The player's
-    // own list of servers stands.
+    // one loads its library and a database library with it, some 2 MB that would stay for the whole game.
     setenv("ALSOFT_DRIVERS", "-jack,", 0);
+}
+
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
     auto speakers = std::make_unique<OpenAlDevice>(OpenAlDevice::Output::Speakers);
     if (speakers->IsOpen()) return speakers;
     Log::Info("There is no sound device; playing on in silence.");
