@@ -161,7 +161,7 @@ TEST_F(Agents, OutsideARepeatableRunARebuiltMeshReadyAsAFrameBeginsIsInForItsUpd
     OpenBridge();
     auto& watcher = SceneObject::Create("Watcher").AddComponent<Watcher>();
     watcher.watched = surface.UpdateNavMesh();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // Far longer than the worker takes.
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // Far longer than the worker takes, even when emulated.
     stage.Step();
     EXPECT_TRUE(watcher.sawItDone);
 }
